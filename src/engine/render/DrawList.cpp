@@ -1,0 +1,204 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace slurpkin {
+namespace {
+
+constexpr uint32_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
+constexpr uint32_t kQuadIndexCount = std::size(kQuadIndices);
+/// An opaque sprite gets an unblended draw call of its own when it is at least this share of the view.
+constexpr float kLargeShare = 0.2f;
+
+float Area(const Rect& rect) {
+    return std::abs(rect.Size().x * rect.Size().y);
+}
+
+Rect UvOfBounds(const Sprite& sprite) {
+    return {sprite.UvAt(sprite.Bounds().min), sprite.UvAt(sprite.Bounds().max)};
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& view, Vec2 pixels) {
+    frame.view = view;
+    frame.isCovered = false;
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.batches.clear();
+    frame.textures.clear();
+    frame.mixes.clear();
+    frame.masks.assign(1, {});
+    items.clear();
+    indices.clear();
+    groupCount = 1;
+    pixelsPerWorldUnit = pixels.y / view.Size().y;
+    state = {.clip = view};
+}
+
+const Frame& DrawList::Finish() {
+    // Each item's place in `indices` grows with its submission, so it settles ties.
+    std::ranges::sort(items, {}, [](const Item& item) {
+        return std::tuple(item.group, item.sort, item.batch.firstIndex, item.nested == 0, item.nested);
+    });
+    EmitGroup(0);
+    for (Frame::Mask& mask : frame.masks) {
+        for (const Frame::Batch& shape : std::exchange(mask.shapes, {})) Emit(mask.shapes, shape);
+    }
+    return frame;
+}
+
+bool DrawList::CanShow(const Rect& bounds) const {
+    const Rect& clip = state.clip;
+    return clip.min.x < clip.max.x && clip.min.y < clip.max.y && clip.Overlaps(bounds);
+}
+
+void DrawList::BeginGroup(SortKey key) {
+    items.push_back({state.group, key, groupCount, false, {.firstIndex = static_cast<uint32_t>(indices.size())}});
+    state.group = groupCount++;
+    state.sort = {};
+    const int outerMask = state.mask;
+    BeginMask();
+    frame.masks.back().parent = outerMask;
+}
+
+void DrawList::BreakOut(SortKey key) {
+    state = {.sort = key, .alpha = state.alpha, .clip = frame.view};
+}
+
+void DrawList::Clip(const Rect& bounds) {
+    Rect& clip = state.clip;
+    clip = {{std::max(clip.min.x, bounds.min.x), std::max(clip.min.y, bounds.min.y)},
+            {std::min(clip.max.x, bounds.max.x), std::min(clip.max.y, bounds.max.y)}};
+}
+
+void DrawList::BeginMask() {
+    state.mask = static_cast<int>(frame.masks.size());
+    frame.masks.emplace_back();
+}
+
+void DrawList::AddMaskShape(const Sprite& sprite, const Affine& toWorld) {
+    const auto first = static_cast<uint32_t>(indices.size());
+    if (!sprite || !PushQuad(sprite.Trimmed(), sprite.Uv(), toWorld, Pixel::From(kWhite))) return;
+    const Frame::Material material{.texture = MaterialFor(sprite.GetTexture()).texture, .clip = frame.view};
+    frame.masks[state.mask].shapes.push_back({material, first, kQuadIndexCount});
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
+    if (sprite) AddSpriteQuad(sprite, sprite.Trimmed(), toWorld, color);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toWorld, Color color) {
+    if (!sprite) return;
+    const auto stretch = [&](Vec2 point) { return rect.At((point - sprite.Bounds().min) / sprite.Size()); };
+    AddSpriteQuad(sprite, {stretch(sprite.Trimmed().min), stretch(sprite.Trimmed().max)}, toWorld, color);
+}
+
+void DrawList::AddMixedSprite(const Sprite& sprite, const Sprite& other, float amount, const Rect& rect,
+                              const Affine& toWorld, Color color) {
+    if (!other || amount <= 0) return AddSprite(sprite, rect, toWorld, color);
+    if (!sprite || amount >= 1) return AddSprite(other, rect, toWorld, color);
+
+    const Rect from = UvOfBounds(sprite);
+    const Rect to = UvOfBounds(other);
+    if (!PushQuad(rect, from, toWorld, Tint(color))) return;
+    const Vec2 scale = to.Size() / from.Size();
+    Frame::Material material = MaterialFor(sprite.GetTexture());
+    material.mix = static_cast<int>(frame.mixes.size());
+    frame.mixes.push_back(
+        {MaterialFor(other.GetTexture()).texture, amount, sprite.Uv(), other.Uv(), scale, to.min - from.min * scale});
+    PushItem(material, kQuadIndexCount);
+}
+
+void DrawList::AddQuad(const TextureHandle& texture, const Rect& rect, const Rect& uv, const Affine& toWorld,
+                       Color color) {
+    if (PushQuad(rect, uv, toWorld, Tint(color))) PushItem(MaterialFor(texture), kQuadIndexCount);
+}
+
+void DrawList::AddTriangles(const TextureHandle& texture, std::span<const MeshVertex> vertices,
+                            std::span<const uint16_t> corners, const Affine& toWorld, Color color) {
+    if (corners.empty() || Tint(color).a == 0 || !CanShow(frame.view)) return;
+    const auto base = static_cast<uint32_t>(frame.vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        frame.vertices.push_back({toWorld.Apply(vertex.position), vertex.uv, Tint(vertex.color * color)});
+    }
+    for (const uint16_t corner : corners) indices.push_back(base + corner);
+    PushItem(MaterialFor(texture), static_cast<uint32_t>(corners.size()));
+}
+
+void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& trimmed, const Affine& toWorld, Color color) {
+    const Pixel tint = Tint(color);
+    if (!PushQuad(trimmed, sprite.Uv(), toWorld, tint)) return;
+    Frame::Material material = MaterialFor(sprite.GetTexture());
+    if (!sprite.IsOpaque() || tint.a != UINT8_MAX) return PushItem(material, kQuadIndexCount);
+
+    const Rect bounds = toWorld.Apply(trimmed);
+    material.isOpaque = Area(bounds) >= kLargeShare * Area(frame.view);
+    const bool isWhole =
+        toWorld.x.y == 0 && toWorld.y.x == 0 && material.mask == Frame::kNone && state.clip == frame.view;
+    PushItem(material, kQuadIndexCount, isWhole && bounds.Contains(frame.view.min) && bounds.Contains(frame.view.max));
+}
+
+Frame::Material DrawList::MaterialFor(const TextureHandle& texture) {
+    Frame::Material material{.interaction = state.interaction, .clip = state.clip};
+    if (state.interaction != MaskInteraction::None) material.mask = state.mask;
+    if (texture) {
+        const auto known = std::ranges::find(frame.textures, texture);
+        material.texture = static_cast<int>(known - frame.textures.begin());
+        if (known == frame.textures.end()) frame.textures.push_back(texture);
+    }
+    return material;
+}
+
+bool DrawList::PushQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, Pixel color) {
+    if (color.a == 0 || !CanShow(toWorld.Apply(rect))) return false;
+    const auto base = static_cast<uint32_t>(frame.vertices.size());
+    frame.vertices.insert(frame.vertices.end(),
+                          {{toWorld.Apply(rect.min), uv.min, color},
+                           {toWorld.Apply(Vec2{rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color},
+                           {toWorld.Apply(rect.max), uv.max, color},
+                           {toWorld.Apply(Vec2{rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color}});
+    for (const uint32_t corner : kQuadIndices) indices.push_back(base + corner);
+    return true;
+}
+
+void DrawList::PushItem(const Frame::Material& material, uint32_t indexCount, bool coversView) {
+    const uint32_t first = static_cast<uint32_t>(indices.size()) - indexCount;
+    if (!items.empty() && !coversView) {
+        Item& last = items.back();
+        if (last.nested == 0 && last.group == state.group && last.sort == state.sort &&
+            last.batch.material == material && last.batch.firstIndex + last.batch.indexCount == first) {
+            last.batch.indexCount += indexCount;
+            return;
+        }
+    }
+    items.push_back({state.group, state.sort, 0, coversView, {material, first, indexCount}});
+}
+
+void DrawList::EmitGroup(int group) {
+    for (const Item& item : std::ranges::equal_range(items, group, {}, &Item::group)) {
+        if (item.nested != 0) {
+            EmitGroup(item.nested);
+            continue;
+        }
+        if (item.coversView) {
+            frame.batches.clear();
+            frame.indices.clear();
+            frame.isCovered = true;
+        }
+        Emit(frame.batches, item.batch);
+    }
+}
+
+void DrawList::Emit(std::vector<Frame::Batch>& batches, const Frame::Batch& batch) {
+    if (batches.empty() || batches.back().material != batch.material) {
+        batches.push_back({batch.material, static_cast<uint32_t>(frame.indices.size()), 0});
+    }
+    batches.back().indexCount += batch.indexCount;
+    const auto first = indices.begin() + batch.firstIndex;
+    frame.indices.insert(frame.indices.end(), first, first + batch.indexCount);
+}
+
+}  // namespace slurpkin

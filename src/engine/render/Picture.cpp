@@ -1,0 +1,79 @@
+#include "engine/render/Picture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace slurpkin {
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+
+uint8_t Byte(float fraction) {
+    return static_cast<uint8_t>(Clamp01(fraction) * UINT8_MAX + 0.5f);
+}
+
+uint8_t Mean(int a, int b, int c, int d) {
+    return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)};
+}
+
+Picture Picture::LoadPng(const std::string& path) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+        stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
+    if (!bytes) throw std::runtime_error(path + ": cannot be read as a picture");
+    Picture picture(width, height);
+    const size_t stride = static_cast<size_t>(width) * kChannels;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&picture.At(0, height - 1 - row), bytes.get() + row * stride, stride);
+    return picture;
+}
+
+std::string Picture::EncodePng() const {
+    std::string png;
+    const auto append = [](void* text, void* data, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
+    };
+    // A file starts with the top row, hence the negative stride.
+    if (IsEmpty() ||
+        stbi_write_png_to_func(append, &png, width, height, kChannels, &At(0, height - 1), -width * kChannels) == 0) {
+        throw std::runtime_error("the picture cannot be encoded");
+    }
+    return png;
+}
+
+void Picture::SavePng(const std::string& path) const {
+    const std::string png = EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << png << std::flush)) throw std::runtime_error(path + ": cannot be written");
+}
+
+Picture Picture::Halved() const {
+    Picture half(std::max(1, width / 2), std::max(1, height / 2));
+    const int right = width > 1 ? 1 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* lower = &At(0, 2 * y);
+        const Pixel* upper = &At(0, std::min(2 * y + 1, height - 1));
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < half.width; ++x, lower += 2, upper += 2) {
+            const Pixel a = lower[0], b = lower[right], c = upper[0], d = upper[right];
+            out[x] = {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
+                      Mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
+}  // namespace slurpkin
