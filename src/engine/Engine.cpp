@@ -1,0 +1,98 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/async/Scheduler.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Use.h"
+#include "engine/tween/Tweens.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+namespace slurpkin {
+namespace {
+
+Engine* currentEngine = nullptr;
+std::vector<void (*)()> cleanUps;
+
+void CommitSave() {
+    if (auto* preferences = FindService<Preferences>()) preferences->Commit();
+}
+
+}  // namespace
+
+void AtEngineEnd(void (*cleanUp)()) {
+    cleanUps.push_back(cleanUp);
+}
+
+Engine::Engine(AssetStore& assets, const Options& options) : assets(assets), realTime(options.realTime) {
+    if (currentEngine != nullptr) throw std::logic_error("an engine is running already");
+    currentEngine = this;
+    Screen::SetSize(options.screenSize);
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    Use<Scene>().Clear();
+    while (!cleanUps.empty()) {
+        const auto cleanUp = cleanUps.back();
+        cleanUps.pop_back();
+        cleanUp();
+    }
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (currentEngine == nullptr) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+    Scene& scene = Use<Scene>();
+    Scheduler& scheduler = Use<Scheduler>();
+
+    Use<Time>().BeginFrame(seconds);
+    Use<Input>().BeginFrame();
+    scene.StartPending();
+    StepPhysics();
+    scene.CallRunning(&Component::Update);
+    scheduler.Resume(Wait::Phase::Update);
+    Use<Tweens>().Advance();
+    scene.CallRunning(&Component::Animate);
+    scene.CallRunning(&Component::LateUpdate);
+    scene.EndFrame();
+    CommitSave();
+    if (draw) draw();
+    scheduler.Resume(Wait::Phase::EndOfFrame);
+}
+
+void Engine::StepPhysics() {
+    while (Use<Time>().BeginFixedStep()) {
+        Use<Scene>().CallRunning(&Component::FixedUpdate);
+        Use<Scheduler>().Resume(Wait::Phase::FixedStep);
+    }
+}
+
+void Engine::SetFocused(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    Use<Scene>().Broadcast([value](Component& component) { component.OnApplicationFocus(value); });
+}
+
+void Engine::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    Use<Scene>().Broadcast([value](Component& component) { component.OnApplicationPause(value); });
+    // No frame follows while the app is in the background, and it may never come back.
+    CommitSave();
+}
+
+void Engine::Quit() {
+    Use<Scene>().Broadcast(&Component::OnApplicationQuit);
+    CommitSave();
+}
+
+}  // namespace slurpkin

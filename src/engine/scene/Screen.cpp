@@ -1,0 +1,31 @@
+#include "engine/scene/Screen.h"
+
+#include "engine/scene/Use.h"
+
+namespace slurpkin {
+
+Vec2 Screen::Size() {
+    return Use<Screen>().size;
+}
+
+float Screen::Aspect() {
+    return Size().x / Size().y;
+}
+
+Rect Screen::SafeArea() {
+    return {{0, 0}, Size()};
+}
+
+void Screen::SetSize(Vec2 size) {
+    Use<Screen>().size = size;
+}
+
+int Screen::TargetFrameRate() {
+    return Use<Screen>().targetFrameRate;
+}
+
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    Use<Screen>().targetFrameRate = framesPerSecond;
+}
+
+}  // namespace slurpkin

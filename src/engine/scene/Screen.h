@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace slurpkin {
+
+/// The area that the game draws into, in pixels from its bottom left corner. Letterbox bars are not part of it.
+class Screen {
+public:
+    static Vec2 Size();
+    /// Width over height.
+    static float Aspect();
+    /// The part that no notch or rounded corner covers.
+    static Rect SafeArea();
+    static void SetSize(Vec2 size);
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    Vec2 size{1080, 1920};
+    int targetFrameRate = 60;
+};
+
+}  // namespace slurpkin
