@@ -1,0 +1,29 @@
+#include "app/AppServices.h"
+
+#include "platform/builtin/JsonRemoteConfig.h"
+#include "platform/builtin/SharedPreferences.h"
+
+namespace slurpkin {
+
+struct AppServices::Wiring {
+    Outside outside;
+    Provided<ServiceSettings> settings{outside.settings};
+    Provided<Clock> clock{outside.clock};
+    Provided<Preferences> preferences{outside.preferences};
+    Provided<Network> network{outside.network};
+    Provided<Analytics> analytics{outside.analytics};
+    Provided<Attribution> attribution{outside.attribution};
+    Provided<Reminders> reminders{outside.reminders};
+    Provided<Device> device{outside.device};
+    Provided<Vibrator> vibrator{outside.vibrator};
+
+    JsonRemoteConfig jsonRemoteConfig{outside.remoteSource};
+    Provided<RemoteConfig> remoteConfig{jsonRemoteConfig};
+    SharedPreferences sharedPreferences;
+    Provided<NativePreferences> nativePreferences{sharedPreferences};
+};
+
+AppServices::AppServices(const Outside& outside) : wiring(std::make_unique<Wiring>(outside)) {}
+AppServices::~AppServices() = default;
+
+}  // namespace slurpkin

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace slurpkin {
+
+inline constexpr std::string_view kProductName = "Slurpkin";
+inline constexpr std::string_view kPackageIdentifier = "com.quorvale.slurpkin";
+
+}  // namespace slurpkin
