@@ -8,6 +8,8 @@
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/pictures/Sheet.h"
+#include "bake/sound/SoundJobs.h"
+#include "bake/sound/Spectrograms.h"
 
 namespace slurpkin::bake {
 namespace {
@@ -26,6 +28,7 @@ int BakeAssets(Arguments arguments) {
     const Path assets = arguments[0];
     BakeJobs jobs;
     AddFontJob(jobs);
+    AddSoundJobs(jobs, assets);
     AddPictureJobs(jobs, assets);
 
     const BakeReport report = RunJobs(jobs, arguments[1]);
@@ -52,6 +55,11 @@ int MakeContactSheet(Arguments arguments) {
     return 0;
 }
 
+int MakeSpectrograms(Arguments arguments) {
+    Spectrograms(arguments[0], arguments.subspan(2)).SavePng(arguments[1]);
+    return 0;
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -62,6 +70,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"assets", "ASSETS_DIR OUT_DIR", 2, BakeAssets},
     {"sheet", "SHEET.svg OUT.png [ID...]", 2, MakeContactSheet},
+    {"sounds", "BANK.sounds.yaml OUT.png [NAME...]", 2, MakeSpectrograms},
 };
 
 int Run(Arguments words) {
