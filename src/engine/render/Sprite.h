@@ -8,6 +8,8 @@
 
 namespace slurpkin {
 
+class DataNode;
+struct DecodeContext;
 class Texture;
 using TextureHandle = std::shared_ptr<Texture>;
 
@@ -73,5 +75,8 @@ private:
     static const Data kEmpty;
     std::shared_ptr<const Data> data;
 };
+
+/// A data file names a sprite by its key, and it must exist.
+void Decode(const DataNode& node, Sprite& sprite, const DecodeContext& context);
 
 }  // namespace slurpkin

@@ -40,4 +40,7 @@ private:
     std::shared_ptr<const Data> data;
 };
 
+/// A data file names an atlas by its key, and it must exist.
+void Decode(const DataNode& node, SpriteAtlas& atlas, const DecodeContext& context);
+
 }  // namespace slurpkin

@@ -28,4 +28,14 @@ void Screen::SetTargetFrameRate(int framesPerSecond) {
     Use<Screen>().targetFrameRate = framesPerSecond;
 }
 
+void Screen::SetResolution(int /*width*/, int height, int refreshRate) {
+    Use<Screen>().maxDrawnHeight = height;
+    if (refreshRate > 0) SetTargetFrameRate(refreshRate);
+}
+
+float Screen::MaxDrawnHeight() {
+    const int height = Use<Screen>().maxDrawnHeight;
+    return height > 0 ? static_cast<float>(height) : INFINITY;
+}
+
 }  // namespace slurpkin

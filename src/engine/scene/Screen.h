@@ -17,8 +17,14 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    /// Limits how many pixels are drawn, and how often. The window keeps its size and shape, so only the height counts;
+    /// a picture with fewer pixels than the window is stretched to fill it. A height of 0 sets no limit.
+    static void SetResolution(int width, int height, int refreshRate);
+    static float MaxDrawnHeight();
+
 private:
     Vec2 size{1080, 1920};
+    int maxDrawnHeight = 0;
     int targetFrameRate = 60;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace slurpkin {
+
+/// Draws the running scene as its main camera sees it. A program that can draw keeps one and provides it as a service,
+/// which is how `CaptureScreen` finds it.
+class SceneView {
+public:
+    explicit SceneView(GraphicsContext& context) : renderer(context) {}
+
+    /// `area` is where the screen lies in the window, in pixels.
+    void DrawToWindow(const Rect& area);
+    /// Draws a rectangle of the screen into a picture of so many pixels.
+    Picture DrawToPicture(const Rect& region, Vec2 pixels);
+
+private:
+    const Frame& Collect(const Rect& view, Vec2 pixels);
+
+    Renderer renderer;
+    DrawList list;
+};
+
+}  // namespace slurpkin
