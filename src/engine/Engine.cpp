@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Scheduler.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -74,8 +75,10 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
 void Engine::StepPhysics() {
     while (Use<Time>().BeginFixedStep()) {
         Use<Scene>().CallRunning(&Component::FixedUpdate);
+        Use<Physics>().Step();
         Use<Scheduler>().Resume(Wait::Phase::FixedStep);
     }
+    Use<Physics>().Interpolate();
 }
 
 void Engine::SetFocused(bool value) {

@@ -60,6 +60,8 @@ public:
 
     // Another collider met one of this object, or one that belongs to this object's body.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// At every later step of an overlap.
+    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collider& /*other*/) {}
     /// A particle of `system` hit a collider of this object.
