@@ -27,7 +27,7 @@ constexpr float kLoseVolume = 0.8f;
 constexpr float kHitTableVolume = 0.7f;
 
 int curChar() {
-    return PrefInfo::GetCurrentSkin(kCharacterType);
+    return PrefInfo::GetCurID(kCharacterType);
 }
 
 void Play(const AudioClip& clip, float delay = 0, float volume = 1) {

@@ -13,8 +13,6 @@ namespace {
 constexpr float kDefaultAttackSeconds = 0.002f;
 constexpr float kDefaultReleaseSeconds = 0.01f;
 constexpr float kSilentPeak = 1e-5f;
-/// The `instrument` that stands for the drum kit, which has a channel of its own in place of a number.
-constexpr std::string_view kDrums = "drums";
 
 void ApplyFilters(const DataNode& layer, Wave& wave) {
     using Effects::Pass;
@@ -80,14 +78,12 @@ Wave LayerMixer::Notes(const DataNode& layer) const {
     constexpr float kDefaultStepSeconds = 0.1f;
     const float step = Limits{0.02f, 2}.Read(layer, "step", kDefaultStepSeconds);
     const DataNode& notes = layer.At("notes");
-    const DataNode& instrument = layer.At("instrument");
-    const std::string voice =
-        instrument.AsText() == kDrums ? "channel 10" : fmt::format("program {:.0f}", Limits{0, 127}.Read(instrument));
+    const float instrument = Limits{0, 127}.Read(layer.At("instrument"));
     // The long rest lets the last note ring out before the player stops.
     const std::string abc = fmt::format(
         "X:1\nM:none\nL:1/16\nQ:1/4={:.0f}\nK:C\n%%propagate-accidentals not\n"
-        "%%MIDI {}\n%%MIDI beat 90 90 90 1\n{} z{:.0f}\n",
-        60 / (4 * step), voice, notes.AsText(), std::ceil(1 / step));
+        "%%MIDI program {:.0f}\n%%MIDI beat 90 90 90 1\n{} z{:.0f}\n",
+        60 / (4 * step), instrument, notes.AsText(), std::ceil(1 / step));
     try {
         const Wave stereo = studio.Play(abc, "notes");
         Wave wave = Wave::Mono(stereo.channels.front());
