@@ -12,6 +12,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Use.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
@@ -59,7 +61,9 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
 
     Use<Time>().BeginFrame(seconds);
     Use<Input>().BeginFrame();
+    Layout::ArrangeAll();
     scene.StartPending();
+    Use<EventSystem>().Update();
     StepPhysics();
     scene.CallRunning(&Component::Update);
     scheduler.Resume(Wait::Phase::Update);
@@ -67,6 +71,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     scene.CallRunning(&Component::Animate);
     scene.CallRunning(&Component::LateUpdate);
     scene.EndFrame();
+    Layout::ArrangeAll();
     CommitSave();
     if (draw) draw();
     scheduler.Resume(Wait::Phase::EndOfFrame);

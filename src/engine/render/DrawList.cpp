@@ -65,7 +65,7 @@ void DrawList::BeginGroup(SortKey key) {
 }
 
 void DrawList::BreakOut(SortKey key) {
-    state = {.sort = key, .alpha = state.alpha, .clip = frame.view};
+    state = {.sort = key, .alpha = state.alpha, .distortion = state.distortion, .clip = frame.view};
 }
 
 void DrawList::Clip(const Rect& bounds) {
@@ -121,8 +121,9 @@ void DrawList::AddTriangles(const TextureHandle& texture, std::span<const MeshVe
                             std::span<const uint16_t> corners, const Affine& toWorld, Color color) {
     if (corners.empty() || Tint(color).a == 0 || !CanShow(frame.view)) return;
     const auto base = static_cast<uint32_t>(frame.vertices.size());
+    const Affine placed = state.distortion * toWorld;
     for (const MeshVertex& vertex : vertices) {
-        frame.vertices.push_back({toWorld.Apply(vertex.position), vertex.uv, Tint(vertex.color * color)});
+        frame.vertices.push_back({placed.Apply(vertex.position), vertex.uv, Tint(vertex.color * color)});
     }
     for (const uint16_t corner : corners) indices.push_back(base + corner);
     PushItem(MaterialFor(texture), static_cast<uint32_t>(corners.size()));
@@ -153,13 +154,14 @@ Frame::Material DrawList::MaterialFor(const TextureHandle& texture) {
 }
 
 bool DrawList::PushQuad(const Rect& rect, const Rect& uv, const Affine& toWorld, Pixel color) {
-    if (color.a == 0 || !CanShow(toWorld.Apply(rect))) return false;
+    const Affine placed = state.distortion * toWorld;
+    if (color.a == 0 || !CanShow(placed.Apply(rect))) return false;
     const auto base = static_cast<uint32_t>(frame.vertices.size());
     frame.vertices.insert(frame.vertices.end(),
-                          {{toWorld.Apply(rect.min), uv.min, color},
-                           {toWorld.Apply(Vec2{rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color},
-                           {toWorld.Apply(rect.max), uv.max, color},
-                           {toWorld.Apply(Vec2{rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color}});
+                          {{placed.Apply(rect.min), uv.min, color},
+                           {placed.Apply(Vec2{rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color},
+                           {placed.Apply(rect.max), uv.max, color},
+                           {placed.Apply(Vec2{rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color}});
     for (const uint32_t corner : kQuadIndices) indices.push_back(base + corner);
     return true;
 }

@@ -25,6 +25,7 @@ class DrawList {
         SortKey sort;
         int group = 0;
         float alpha = 1;
+        Affine distortion;
         Rect clip;
         int mask = 0;
         MaskInteraction interaction = MaskInteraction::None;
@@ -60,6 +61,8 @@ public:
     /// What follows sorts by `key` against the whole frame, free of the groups, clips and masks around it.
     void BreakOut(SortKey key);
     void MultiplyAlpha(float alpha) { state.alpha *= alpha; }
+    /// Moves what follows by a transform of the world, for the eye only.
+    void Distort(const Affine& transform) { state.distortion = state.distortion * transform; }
     /// Narrows the clip to an upright world rectangle.
     void Clip(const Rect& bounds);
     void SetMaskInteraction(MaskInteraction interaction) { state.interaction = interaction; }
