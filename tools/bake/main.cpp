@@ -10,6 +10,8 @@
 #include "bake/pictures/Sheet.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/sound/Spectrograms.h"
+#include "bake/rigs/FrameStrips.h"
+#include "bake/rigs/RigIconJobs.h"
 
 namespace slurpkin::bake {
 namespace {
@@ -30,6 +32,7 @@ int BakeAssets(Arguments arguments) {
     AddFontJob(jobs);
     AddSoundJobs(jobs, assets);
     AddPictureJobs(jobs, assets);
+    AddRigIconJobs(jobs, assets);
 
     const BakeReport report = RunJobs(jobs, arguments[1]);
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
@@ -60,6 +63,12 @@ int MakeSpectrograms(Arguments arguments) {
     return 0;
 }
 
+int MakeFrameStrips(Arguments arguments) {
+    RigPainter painter("assets", arguments[0]);
+    FrameStrips(painter, arguments[1], arguments.subspan(3)).SavePng(arguments[2]);
+    return 0;
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -71,6 +80,7 @@ constexpr Command kCommands[] = {
     {"assets", "ASSETS_DIR OUT_DIR", 2, BakeAssets},
     {"sheet", "SHEET.svg OUT.png [ID...]", 2, MakeContactSheet},
     {"sounds", "BANK.sounds.yaml OUT.png [NAME...]", 2, MakeSpectrograms},
+    {"strip", "RIG_KEY SKIN[+SKIN][,SKIN...] OUT.png [ANIMATION[+ANIMATION][@TIME]...]", 3, MakeFrameStrips},
 };
 
 int Run(Arguments words) {

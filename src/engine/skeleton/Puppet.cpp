@@ -126,9 +126,9 @@ std::vector<Puppet::Part> Puppet::Parts() const {
         const Attachment* attachment = Shown(i);
         if (!attachment) continue;
         const Part part{attachment, bones[rig->slots[i].bone].place, SlotColor(i), rig->slots[i].order};
-        if (part.color.a > 0 && part.transform.Determinant() != 0) parts.push_back(part);
+        if (part.color.a == 0 || part.transform.Determinant() == 0) continue;
+        parts.insert(std::ranges::upper_bound(parts, part.order, {}, &Part::order), part);
     }
-    std::ranges::stable_sort(parts, {}, &Part::order);
     return parts;
 }
 

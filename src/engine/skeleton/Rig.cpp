@@ -49,6 +49,18 @@ int Rig::FindSlot(std::string_view name) const {
     return IndexOf(slots, name);
 }
 
+std::set<std::string> Rig::Sprites() const {
+    std::set<std::string> sprites;
+    const auto collect = [&sprites](const Skin& skin) {
+        for (const auto& [slot, named] : skin.attachments) {
+            for (const auto& [name, attachment] : named) sprites.insert(attachment.sprite);
+        }
+    };
+    collect(commonSkin);
+    for (const auto& [name, skin] : skins) collect(skin);
+    return sprites;
+}
+
 RigPose Rig::RestPose() const {
     RigPose pose;
     pose.channels.resize(bones.size() * RigBone::ChannelCount + slots.size() * RigSlot::ChannelCount);

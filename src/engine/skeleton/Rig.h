@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     int FindBone(std::string_view name) const;
     int FindSlot(std::string_view name) const;
 
+    /// The key of every sprite of every skin.
+    std::set<std::string> Sprites() const;
     RigPose RestPose() const;
     static int BoneChannel(int bone, RigBone::Channel channel) { return bone * RigBone::ChannelCount + channel; }
     int SlotChannel(int slot, RigSlot::Channel channel) const;

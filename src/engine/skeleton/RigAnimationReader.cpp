@@ -224,7 +224,8 @@ private:
             RigFlipbook& flipbook = animation.flipbooks.emplace_back(RigFlipbook{slot, {}, TimingOf(line, 0)});
             for (size_t i = 0; i < steps.size(); ++i) {
                 const float halfWay = i == 0 ? 0 : (line.keys[i - 1].time + line.keys[i].time) / 2;
-                flipbook.keys.push_back({halfWay, steps[i].shown.try_emplace(slot, rig.slots[slot].shows).first->second});
+                flipbook.keys.push_back(
+                    {halfWay, steps[i].shown.try_emplace(slot, rig.slots[slot].shows).first->second});
             }
         }
     }
@@ -236,7 +237,8 @@ private:
         const RigAnimation& layer = Named(layers, "layer", use.substr(0, at), entry);
         std::vector<float> times;
         if (at != std::string_view::npos) {
-            for (std::string_view time : SplitTrimmed(use.substr(at + 1), '-')) times.push_back(ReadRigNumber(time, entry));
+            for (std::string_view time : SplitTrimmed(use.substr(at + 1), '-'))
+                times.push_back(ReadRigNumber(time, entry));
         }
         const float from = times.empty() ? 0 : times.front();
         const float until = times.empty() ? animation.length : (times.size() > 1 ? times.back() : from + layer.length);

@@ -33,7 +33,8 @@ public:
         for (const DataNode& node : file.At("bones").Entries()) ReadBones(node);
         for (const DataNode& node : file.At("slots").Entries()) ReadSlots(node);
         if (const DataNode* groups = file.Find("groups")) {
-            for (const DataNode& node : groups->Entries()) Name(names.slots, node.key, names.Slots(node.AsText(), node), node);
+            for (const DataNode& node : groups->Entries())
+                Name(names.slots, node.key, names.Slots(node.AsText(), node), node);
         }
         if (const DataNode* art = file.Find("art")) ReadArt(*art, rig.commonSkin);
         if (const DataNode* skins = file.Find("skins")) {
@@ -92,7 +93,8 @@ private:
         const std::vector<std::string> suffixes = Suffixes(node);
         for (size_t i = 0; i < suffixes.size(); ++i) {
             RigBone bone = ReadBone(node, i, suffixes[i]);
-            bone.turn += FloatOr(node, "fan", 0) * (static_cast<float>(i) - static_cast<float>(suffixes.size() - 1) / 2);
+            bone.turn +=
+                FloatOr(node, "fan", 0) * (static_cast<float>(i) - static_cast<float>(suffixes.size() - 1) / 2);
             NameMember(names.bones, node, bone.name, rig.bones.size());
             rig.bones.push_back(std::move(bone));
         }
@@ -133,23 +135,27 @@ private:
             const DataNode* shows = node.Find("shows");
             slot.shows = shows ? shows->AsText() : node.key;
             if (const DataNode* order = node.Find("order")) slot.order = order->AsInt();
-            if (const DataNode* needs = node.Find("needs")) slot.needs = Counterpart(names.Slots(needs->AsText(), *needs), i);
+            if (const DataNode* needs = node.Find("needs"))
+                slot.needs = Counterpart(names.Slots(needs->AsText(), *needs), i);
             NameMember(names.slots, node, slot.name, rig.slots.size());
             rig.slots.push_back(std::move(slot));
         }
     }
 
-    /// A sprite's id says where it goes: "mouth-grin" is attachment "grin" of slot "mouth", "ear" is attachment "ear" of
-    /// slot "ear", and whatever follows an underscore only tells apart the sprites of several skins on one sheet.
+    std::string SheetKey(const std::string& name) const {
+        return name.starts_with('/') ? name.substr(1) : rig.key.substr(0, rig.key.rfind('/') + 1) + name;
+    }
+
+    /// A sprite's id says where it goes: "mouth-grin" is attachment "grin" of slot "mouth", "ear" is attachment "ear"
+    /// of slot "ear", and whatever follows an underscore only tells apart the sprites of several skins on one sheet.
     void ReadArt(const DataNode& art, Skin& skin) const {
-        const std::string folder = rig.key.substr(0, rig.key.rfind('/') + 1);
         for (const DataNode& sheet : art.Entries()) {
             for (std::string_view id : SplitTrimmed(sheet.AsText(), ' ')) {
                 const std::string_view place = id.substr(0, id.find('_'));
                 const size_t dash = place.find('-');
                 const std::string name(dash == std::string_view::npos ? place : place.substr(dash + 1));
                 for (int slot : names.Slots(place.substr(0, dash), sheet)) {
-                    skin.attachments[slot][name] = {fmt::format("{}{}/{}", folder, sheet.key, id)};
+                    skin.attachments[slot][name] = {fmt::format("{}/{}", SheetKey(sheet.key), id)};
                 }
             }
         }

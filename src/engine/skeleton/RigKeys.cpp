@@ -30,8 +30,8 @@ void ReadKey(std::string_view text, const DataNode& node, std::vector<RigKeys::K
 
 void ReadOption(std::string_view text, const DataNode& node, RigKeys& line) {
     const std::vector<std::string_view> words = SplitTrimmed(text, ' ');
-    for (auto [name, field] : {std::pair{"every", &line.every}, {"wave", &line.wave}, {"stagger", &line.stagger},
-                               {"delay", &line.delay}}) {
+    for (auto [name, field] :
+         {std::pair{"every", &line.every}, {"wave", &line.wave}, {"stagger", &line.stagger}, {"delay", &line.delay}}) {
         if (words.size() != 2 || words[0] != name) continue;
         *field = ReadRigNumber(words[1], node);
         return;

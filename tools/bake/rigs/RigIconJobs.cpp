@@ -71,7 +71,9 @@ DrawnSprite DrawIcon(RigPainter& painter, const IconSettings& settings, const st
     const float rim = settings.Number("rim");
     const float zoom = (size - 2 * (rim + 1)) / std::max(view.Size().x, view.Size().y);
     const Bitmap figure = painter.Paint(parts, view, zoom * kPixelsPerIconUnit);
-    return {settings.icon.key, {-size / 2, -size / 2, size, size}, {},
+    return {settings.icon.key,
+            {-size / 2, -size / 2, size, size},
+            {},
             WithRim(figure, rim * kPixelsPerIconUnit, static_cast<int>(size * kPixelsPerIconUnit))};
 }
 
