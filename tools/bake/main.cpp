@@ -8,10 +8,10 @@
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/pictures/Sheet.h"
-#include "bake/sound/SoundJobs.h"
-#include "bake/sound/Spectrograms.h"
 #include "bake/rigs/FrameStrips.h"
 #include "bake/rigs/RigIconJobs.h"
+#include "bake/sound/SoundJobs.h"
+#include "bake/sound/Spectrograms.h"
 
 namespace slurpkin::bake {
 namespace {

@@ -35,6 +35,14 @@ void Puppet::SetAttachment(int slot, Attachment attachment) {
     placed[slot] = std::move(attachment);
 }
 
+std::set<std::string> Puppet::Sprites() const {
+    std::set<std::string> keys;
+    rig->commonSkin.CollectSprites(keys);
+    skin.CollectSprites(keys);
+    for (const auto& [slot, attachment] : placed) keys.insert(attachment.sprite);
+    return keys;
+}
+
 const RigTrack::Entry* Puppet::Current(int track) const {
     const auto found = tracks.find(track);
     return found == tracks.end() ? nullptr : found->second.Current();

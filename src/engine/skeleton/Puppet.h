@@ -30,6 +30,8 @@ public:
     void SetSkin(Skin newSkin);
     /// Shows this in the slot whatever the skin and the animations say.
     void SetAttachment(int slot, Attachment attachment);
+    /// The keys of all the sprites that it can show with its present skin.
+    std::set<std::string> Sprites() const;
 
     /// Higher tracks play over lower ones.
     RigTrack& Track(int index) { return tracks[index]; }

@@ -51,13 +51,8 @@ int Rig::FindSlot(std::string_view name) const {
 
 std::set<std::string> Rig::Sprites() const {
     std::set<std::string> sprites;
-    const auto collect = [&sprites](const Skin& skin) {
-        for (const auto& [slot, named] : skin.attachments) {
-            for (const auto& [name, attachment] : named) sprites.insert(attachment.sprite);
-        }
-    };
-    collect(commonSkin);
-    for (const auto& [name, skin] : skins) collect(skin);
+    commonSkin.CollectSprites(sprites);
+    for (const auto& [name, skin] : skins) skin.CollectSprites(sprites);
     return sprites;
 }
 

@@ -18,4 +18,10 @@ const Attachment* Skin::FindAttachment(int slot, std::string_view attachmentName
     return found == named->second.end() ? nullptr : &found->second;
 }
 
+void Skin::CollectSprites(std::set<std::string>& keys) const {
+    for (const auto& [slot, named] : attachments) {
+        for (const auto& [attachmentName, attachment] : named) keys.insert(attachment.sprite);
+    }
+}
+
 }  // namespace slurpkin

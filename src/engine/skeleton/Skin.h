@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,7 @@ public:
     /// Takes over everything in `other`, which wins where both have something. A null skin adds nothing.
     void Add(const Skin* other);
     const Attachment* FindAttachment(int slot, std::string_view attachmentName) const;
+    void CollectSprites(std::set<std::string>& keys) const;
 
     std::string name;
     std::map<int, std::map<std::string, Attachment, std::less<>>> attachments;

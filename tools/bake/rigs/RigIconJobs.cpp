@@ -60,9 +60,14 @@ Puppet PoseIcon(const RigPainter& painter, const IconSettings& settings, const s
 }
 
 DrawnSprite DrawIcon(RigPainter& painter, const IconSettings& settings, const std::string& atlasSkin) {
-    settings.icon.AllowOnly({"skin", "animation", "time", "above", "rim"});
+    settings.icon.AllowOnly({"skin", "animation", "time", "above", "rim", "skinOnly"});
     const Puppet puppet = PoseIcon(painter, settings, atlasSkin);
-    const std::vector<Puppet::Part> parts = puppet.Parts();
+    std::vector<Puppet::Part> parts = puppet.Parts();
+    if (const DataNode* skinOnly = settings.Find("skinOnly"); skinOnly && skinOnly->AsBool()) {
+        std::set<std::string> own;
+        puppet.GetSkin().CollectSprites(own);
+        std::erase_if(parts, [&own](const Puppet::Part& part) { return !own.contains(part.attachment->sprite); });
+    }
     Rect view = painter.Bounds(parts);
     if (settings.Find("above")) view.min.y = std::max(view.min.y, settings.Number("above"));
     if (view.Size().x <= 0 || view.Size().y <= 0) settings.icon.Fail("the icon shows nothing");
@@ -97,7 +102,8 @@ void AddRigIconJobs(BakeJobs& jobs, const Path& assets) {
         const Path path = assets / (key + kEnding);
         const std::string text = ReadFile(path);
         const DataNode file = DataNode::Parse(text, path.string());
-        file.AllowOnly({"rig", "size", "style", "atlases", "icons", "skin", "animation", "time", "above", "rim"});
+        file.AllowOnly(
+            {"rig", "size", "style", "atlases", "icons", "skin", "animation", "time", "above", "rim", "skinOnly"});
         const std::string inputs = kVersion + text + RigSources(assets, file.At("rig").AsText());
 
         const DataNode* atlases = file.Find("atlases");
