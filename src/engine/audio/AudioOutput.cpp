@@ -1,5 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -11,6 +12,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -23,22 +26,43 @@ namespace {
 /// Mono clips are widened too: the mixer would place a mono one in space, and colour it.
 constexpr int kChannels = 2;
 
-/// 0 when the file cannot be decoded.
-ALuint LoadBuffer(const std::string& file) {
+struct Pcm {
+    std::vector<short> samples;
+    ALsizei rate = 0;
+};
+
+/// Empty when the file cannot be decoded.
+Pcm DecodeFile(const std::string& file) {
     const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> ogg(
         stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close);
     if (!ogg) {
         Log::Error("The sound {} cannot be decoded", file);
-        return 0;
+        return {};
     }
     std::vector<short> samples(size_t{stb_vorbis_stream_length_in_samples(ogg.get())} * kChannels);
-    const int frames = stb_vorbis_get_samples_short_interleaved(ogg.get(), kChannels, samples.data(),
-                                                                static_cast<int>(samples.size()));
+    stb_vorbis_get_samples_short_interleaved(ogg.get(), kChannels, samples.data(), static_cast<int>(samples.size()));
+    return {std::move(samples), static_cast<ALsizei>(stb_vorbis_get_info(ogg.get()).sample_rate)};
+}
+
+ALuint Upload(const Pcm& pcm) {
+    if (pcm.samples.empty()) return 0;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), frames * kChannels * static_cast<ALsizei>(sizeof(short)),
-                 static_cast<ALsizei>(stb_vorbis_get_info(ogg.get()).sample_rate));
+    alBufferData(buffer, AL_FORMAT_STEREO16, pcm.samples.data(),
+                 static_cast<ALsizei>(pcm.samples.size() * sizeof(short)), pcm.rate);
     return buffer;
+}
+
+/// On a machine without a sound card, the system's sound libraries print a page of complaints that no player needs.
+ALCdevice* OpenDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
 }
 
 }  // namespace
@@ -70,12 +94,20 @@ struct AudioOutput::State {
             waiting.pop_front();
             decoding = true;
             lock.unlock();
-            const ALuint buffer = LoadBuffer(file);
+            const ALuint buffer = Load(file);
             lock.lock();
             buffers[file] = buffer;
             decoding = false;
             changed.notify_all();
         }
+    }
+
+    ALuint Load(const std::string& file) {
+        const Pcm pcm = DecodeFile(file);
+        uploading = true;
+        const ALuint buffer = Upload(pcm);
+        uploading = false;
+        return buffer;
     }
 
     ALCdevice* device = nullptr;
@@ -88,6 +120,8 @@ struct AudioOutput::State {
     std::map<std::string, ALuint> buffers;
     std::deque<std::string> waiting;
     bool decoding = false;
+    /// The mixer locks all its buffers while it copies one, and a frame that asked for any would wait.
+    std::atomic<bool> uploading = false;
     std::jthread decoder;
 };
 
@@ -95,7 +129,7 @@ AudioOutput::AudioOutput(std::unique_ptr<State> state) : state(std::move(state))
 AudioOutput::~AudioOutput() = default;
 
 std::unique_ptr<AudioOutput> AudioOutput::Open() {
-    auto state = State::Start(alcOpenDevice(nullptr), nullptr);
+    auto state = State::Start(OpenDeviceQuietly(), nullptr);
     if (!state) {
         Log::Warning("There is no audio device; the game plays silently");
         return nullptr;
@@ -130,9 +164,8 @@ unsigned AudioOutput::BufferFor(const AudioClip& clip) {
     // Somebody is waiting to hear this one, so it goes before those that are only being prepared.
     if (std::erase(state->waiting, clip.File()) > 0) state->waiting.push_front(clip.File());
     const ALuint& buffer = state->buffers.at(clip.File());
-    if (state->loopback) {
-        state->changed.wait(lock, [&] { return buffer != 0 || (state->waiting.empty() && !state->decoding); });
-    }
+    if (!state->loopback) return state->uploading ? 0 : buffer;
+    state->changed.wait(lock, [&] { return buffer != 0 || (state->waiting.empty() && !state->decoding); });
     return buffer;
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// Starts decoding the clip on another thread, unless that was done before. Any thread may call it.
     void Prepare(const AudioClip& clip);
-    /// The mixer's name for the clip's samples: 0 while they are being decoded, and for good if that fails.
+    /// The mixer's name for the clip's samples: 0 when they cannot be had without waiting, and for good if they
+    /// cannot be decoded.
     unsigned BufferFor(const AudioClip& clip);
 
     /// Mixes the next frames of a loopback output, left and right in turn.
