@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace slurpkin {
@@ -21,6 +23,17 @@ Vec2 Sprite::Pivot() const {
 
 bool Sprite::IsReady() const {
     return !data || data->texture->IsReady();
+}
+
+Picture Sprite::ReadPixels() const {
+    if (!data) return {};
+    const Picture page = data->texture->Read();
+    const Vec2 half{0.5f};
+    const glm::ivec2 corner(Uv().min * data->texture->Size() + half);
+    const glm::ivec2 size(Uv().Size() * data->texture->Size() + half);
+    Picture picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(corner.x, corner.y + y), size.x, &picture.At(0, y));
+    return picture;
 }
 
 }  // namespace slurpkin

@@ -10,6 +10,7 @@ namespace slurpkin {
 
 class DataNode;
 struct DecodeContext;
+class Picture;
 class Texture;
 using TextureHandle = std::shared_ptr<Texture>;
 
@@ -60,6 +61,8 @@ public:
     bool IsOpaque() const { return Get().isOpaque; }
     /// False while its page is being decoded.
     bool IsReady() const;
+    /// The pixels of `Trimmed()`. Slow: it decodes the whole page.
+    Picture ReadPixels() const;
 
     const TextureHandle& GetTexture() const { return Get().texture; }
     /// The part of the native rectangle that is on the texture. The rest is transparent.
