@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Input.h"
@@ -74,8 +76,10 @@ void Tell(const Ref<GameObject>& target, void (Component::*callback)()) {
     if (target && target->ActiveInHierarchy()) Notify(*target, callback);
 }
 
-GameObject* ColliderObjectAt(const PointerEvent& /*event*/) {
-    return nullptr;  // TODO(#2): Physics::OverlapPoint(event.world), unless the hit is on the overlay layer
+GameObject* ColliderObjectAt(const PointerEvent& event) {
+    const Collider* collider = Physics::OverlapPoint(event.world);
+    if (collider == nullptr || EventSystem::HitTest(event.position).sort.layer == SortingLayer::Overlay) return nullptr;
+    return &collider->Object();
 }
 
 }  // namespace
