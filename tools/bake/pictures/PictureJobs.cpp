@@ -10,12 +10,6 @@ namespace {
 constexpr const char* kVersion = "atlas 1\n";
 constexpr const char* kStyleFile = "ui/style.css";
 
-std::vector<DrawnSprite> DrawAll(const Sheet& sheet) {
-    std::vector<DrawnSprite> sprites;
-    for (const Sheet::Symbol& symbol : sheet.Symbols()) sprites.push_back(sheet.Draw(symbol));
-    return sprites;
-}
-
 }  // namespace
 
 void AddPictureJobs(BakeJobs& jobs, const Path& assets) {
@@ -23,7 +17,7 @@ void AddPictureJobs(BakeJobs& jobs, const Path& assets) {
     for (const std::string& key : FindKeys(assets, ".svg")) {
         const Path file = assets / (key + ".svg");
         jobs.push_back({key + ".svg", kVersion + style + ReadFile(file),
-                        [=](const Path& out) { return WriteAtlas(DrawAll(Sheet(file, style)), key, out); }});
+                        [=](const Path& out) { return WriteAtlas(Sheet(file, style).DrawAll(), key, out); }});
     }
 }
 

@@ -193,6 +193,12 @@ DrawnSprite Sheet::Draw(const Symbol& symbol) const {
     return {symbol.id, symbol.box, symbol.slice, Render(symbol, 0)};
 }
 
+std::vector<DrawnSprite> Sheet::DrawAll() const {
+    std::vector<DrawnSprite> sprites;
+    for (const Symbol& symbol : symbols) sprites.push_back(Draw(symbol));
+    return sprites;
+}
+
 std::string Sheet::CutOffSides(const Symbol& symbol) const {
     if (symbol.box.width >= kBackdropWidth) return {};
     const Bitmap bitmap = Render(symbol, kMargin);

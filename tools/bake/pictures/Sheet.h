@@ -29,6 +29,7 @@ public:
     const std::vector<Symbol>& Symbols() const { return symbols; }
     const Symbol& Find(const std::string& id) const;
     DrawnSprite Draw(const Symbol& symbol) const;
+    std::vector<DrawnSprite> DrawAll() const;
     /// The sides at which the art runs over its viewBox (" left top"). Backdrops, which are meant to, have none.
     std::string CutOffSides(const Symbol& symbol) const;
 

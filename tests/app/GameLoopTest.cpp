@@ -1,0 +1,80 @@
+#include <deque>
+
+#include <fmt/core.h>
+
+#include "app/GameLoop.h"
+#include "engine/render/SceneView.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
+#include "platform/Window.h"
+#include "platform/desktop/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+namespace slurpkin {
+namespace {
+
+using enum WindowEvent::Kind;
+
+/// Gives one event at each look.
+class ScriptedWindow final : public Window {
+public:
+    void MakeCurrent() override { context.MakeCurrent(); }
+    std::vector<WindowEvent> TakeEvents(bool wait) override {
+        waits += wait ? 1 : 0;
+        const WindowEvent event = script.front();
+        script.pop_front();
+        return {event};
+    }
+    std::array<int, 2> PixelSize() const override { return size; }
+    std::array<float, 3> Tilt() const override { return {0, -1, 0}; }
+    void Present() override { ++frames; }
+
+    OffscreenContext context;
+    std::array<int, 2> size{1000, 400};
+    std::deque<WindowEvent> script;
+    int waits = 0;
+    int frames = 0;
+};
+
+class Witness final : public Component {
+public:
+    void Update() override {
+        const Vec2 at = Input::PointerPosition() / Screen::Size();
+        if (Input::PointerPressed()) seen += fmt::format("press {},{}; ", at.x, at.y);
+    }
+    void OnApplicationFocus(bool focused) override { seen += focused ? "focus; " : "blur; "; }
+    void OnApplicationPause(bool paused) override { seen += paused ? "pause; " : "resume; "; }
+    void OnApplicationQuit() override { seen += "quit"; }
+
+    std::string seen;
+};
+
+using GameLoopTest = EngineTest;
+
+TEST_F(GameLoopTest, BarsAppearOnlyBeyondTheShapesOfPhonesAndTablets) {
+    const std::pair<std::array<int, 2>, Rect> cases[] = {{{540, 960}, {{0, 0}, {540, 960}}},
+                                                         {{900, 2100}, {{0, 0}, {900, 2100}}},
+                                                         {{1536, 2048}, {{0, 0}, {1536, 2048}}},
+                                                         {{1920, 1080}, {{555, 0}, {1365, 1080}}},
+                                                         {{300, 1001}, {{0, 150}, {300, 851}}}};
+    ScriptedWindow window;
+    for (const auto& [size, area] : cases) {
+        window.size = size;
+        EXPECT_EQ(ScreenAreaIn(window), area) << size[0] << "x" << size[1];
+    }
+}
+
+TEST_F(GameLoopTest, PassesInputOnAndPausesOnlyWhileMinimised) {
+    const Witness& witness = GameObject::Create("witness").Add<Witness>();
+    ScriptedWindow window;
+    window.script = {{PointerPressed, 425, 200}, {Unfocused}, {Minimised}, {Focused}, {Restored}, {Closed}};
+    SceneView view(window);
+    GameLoop(*engine, window, view).Run();
+    EXPECT_EQ(witness.seen, "press 0.25,0.5; blur; pause; focus; resume; quit");
+    EXPECT_EQ(window.frames, 4);
+    EXPECT_EQ(window.waits, 2);
+}
+
+}  // namespace
+}  // namespace slurpkin
