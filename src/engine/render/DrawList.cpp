@@ -9,11 +9,19 @@ namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
 constexpr uint32_t kQuadIndexCount = std::size(kQuadIndices);
-/// An opaque sprite gets an unblended draw call of its own when it is at least this share of the view.
+/// A sprite that takes this share of the view is worth a draw call of its own, with cheaper sampling and, if it is
+/// opaque, without blending.
 constexpr float kLargeShare = 0.2f;
 
 float Area(const Rect& rect) {
     return std::abs(rect.Size().x * rect.Size().y);
+}
+
+/// The size of its texture that suits a sprite shown on so many pixels: 0 for the full one, 1 for half.
+int LevelFor(const Sprite& sprite, Vec2 pixels) {
+    const Vec2 shrink = sprite.Uv().Size() * sprite.GetTexture()->Size() / pixels;
+    const float level = std::log2(std::max(std::abs(shrink.x), std::abs(shrink.y))) + Frame::kLevelBias;
+    return static_cast<int>(std::lround(std::clamp<float>(level, 0, Texture::kLevels - 1)));
 }
 
 Rect UvOfBounds(const Sprite& sprite) {
@@ -133,13 +141,16 @@ void DrawList::AddSpriteQuad(const Sprite& sprite, const Rect& trimmed, const Af
     const Pixel tint = Tint(color);
     if (!PushQuad(trimmed, sprite.Uv(), toWorld, tint)) return;
     Frame::Material material = MaterialFor(sprite.GetTexture());
-    if (!sprite.IsOpaque() || tint.a != UINT8_MAX) return PushItem(material, kQuadIndexCount);
-
     const Rect bounds = toWorld.Apply(trimmed);
-    material.isOpaque = Area(bounds) >= kLargeShare * Area(frame.view);
-    const bool isWhole =
-        toWorld.x.y == 0 && toWorld.y.x == 0 && material.mask == Frame::kNone && state.clip == frame.view;
-    PushItem(material, kQuadIndexCount, isWhole && bounds.Contains(frame.view.min) && bounds.Contains(frame.view.max));
+    if (Area(bounds) < kLargeShare * Area(frame.view)) return PushItem(material, kQuadIndexCount);
+
+    const Vec2 pixels = Vec2{Length(toWorld.x), Length(toWorld.y)} * trimmed.Size() * pixelsPerWorldUnit;
+    material.level = LevelFor(sprite, pixels);
+    material.isOpaque = sprite.IsOpaque() && tint.a == UINT8_MAX;
+    const bool isUpright = toWorld.x.y == 0 && toWorld.y.x == 0;
+    const bool isUncut = material.mask == Frame::kNone && state.clip == frame.view;
+    const bool spansView = bounds.Contains(frame.view.min) && bounds.Contains(frame.view.max);
+    PushItem(material, kQuadIndexCount, material.isOpaque && isUpright && isUncut && spansView);
 }
 
 Frame::Material DrawList::MaterialFor(const TextureHandle& texture) {

@@ -11,6 +11,9 @@ namespace slurpkin {
 /// What a `DrawList` hands to the renderer: triangles in world units, and the batches that draw them back to front.
 struct Frame {
     static constexpr int kNone = -1;
+    /// Only the nearest of a texture's sizes is sampled, which costs a third less than blending two. This bias makes
+    /// that the larger one in all but the closest cases: a shrunk picture looks sharp, an enlarged one does not.
+    static constexpr float kLevelBias = -0.42f;
 
     struct Vertex {
         Vec2 position;
@@ -26,6 +29,8 @@ struct Frame {
         MaskInteraction interaction = MaskInteraction::None;
         /// Drawn without blending.
         bool isOpaque = false;
+        /// Which of the texture's sizes to sample, where that need not be worked out for every pixel.
+        int level = kNone;
         Rect clip;
 
         bool operator==(const Material&) const = default;

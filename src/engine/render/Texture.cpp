@@ -8,13 +8,10 @@
 namespace slurpkin {
 namespace {
 
-/// The bake pads sprites enough for this many.
-constexpr int kLevels = 3;
-
 std::vector<Picture> DecodeLevels(const std::string& path) {
     std::vector<Picture> levels;
     levels.push_back(Picture::LoadPng(path));
-    while (levels.size() < kLevels) levels.push_back(levels.back().Halved());
+    while (levels.size() < Texture::kLevels) levels.push_back(levels.back().Halved());
     return levels;
 }
 

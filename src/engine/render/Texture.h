@@ -15,6 +15,9 @@ using TextureHandle = std::shared_ptr<Texture>;
 /// graphics card; the renderer copies it there when it is first drawn and drops the copy once the last handle is gone.
 class Texture {
 public:
+    /// A page has this many sizes, each half the one before. The bake pads its sprites enough for that.
+    static constexpr int kLevels = 3;
+
     /// Rows `begin` to `end`, the latter excluded.
     struct Rows {
         int begin = 0;
@@ -47,7 +50,7 @@ public:
     const Picture* InMemory() const { return path.empty() ? &picture : nullptr; }
     /// What `Write` has touched since the last call.
     Rows TakeChangedRows();
-    /// A file's pixels at full, half and quarter size. They are not kept.
+    /// A file's pixels at each of its sizes. They are not kept.
     std::vector<Picture> TakeLevels();
 
 private:

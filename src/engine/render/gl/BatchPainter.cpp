@@ -100,7 +100,7 @@ void BatchPainter::WriteMask(const Frame& frame, int mask) {
 
 void BatchPainter::ApplyShading(const Frame& frame, const Frame::Material& material) {
     SetEnabled(GL_BLEND, !material.isOpaque);
-    BindTexture(frame, material.texture);
+    BindTexture(frame, material.texture, material.level);
     if (material.mix == Frame::kNone) return Use(sprite, frame);
 
     const Frame::Mix& second = frame.mixes[material.mix];
@@ -118,8 +118,8 @@ void BatchPainter::Use(const Program& program, const Frame& frame) {
     if (std::exchange(inUse, &program) != &program) program.Use(frame.view);
 }
 
-void BatchPainter::BindTexture(const Frame& frame, int index) {
-    textures.Bind(index == Frame::kNone ? white : frame.textures[index]);
+void BatchPainter::BindTexture(const Frame& frame, int index, int level) {
+    textures.Bind(index == Frame::kNone ? white : frame.textures[index], level);
 }
 
 }  // namespace slurpkin::gl

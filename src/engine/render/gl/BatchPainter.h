@@ -21,7 +21,7 @@ private:
     void WriteMask(const Frame& frame, int mask);
     void ApplyShading(const Frame& frame, const Frame::Material& material);
     void Use(const Program& program, const Frame& frame);
-    void BindTexture(const Frame& frame, int index);
+    void BindTexture(const Frame& frame, int index, int level = Frame::kNone);
 
     Program sprite{Program::Kind::Sprite};
     Program maskShape{Program::Kind::MaskShape};

@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
+
+#include "engine/render/Frame.h"
+
 namespace slurpkin::gl {
 namespace {
 
@@ -20,15 +24,13 @@ void main() {
     gl_Position = vec4((inPosition - view.xy) * view.zw, 0.0, 1.0);
 })";
 
-// Only the nearest of a texture's sizes is sampled, which costs a third less than blending two. The bias makes that
-// the larger one in all but the closest cases: a picture that is shrunk looks sharp, one that is enlarged does not.
 constexpr const char* kFragmentStart = R"(#version 300 es
 precision highp float;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 uniform sampler2D first;
-vec4 look(sampler2D page, vec2 at) { return texture(page, at, -0.42); }
+vec4 look(sampler2D page, vec2 at) {{ return texture(page, at, {}); }}
 )";
 
 constexpr std::array kFragmentEnds = {"void main() { result = look(first, uv) * color; }",
@@ -60,7 +62,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 Program::Program(Kind kind) : name(glCreateProgram()) {
     Attach(name, GL_VERTEX_SHADER, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentStart) + kFragmentEnds[static_cast<size_t>(kind)]);
+    Attach(name, GL_FRAGMENT_SHADER,
+           fmt::format(kFragmentStart, Frame::kLevelBias) + kFragmentEnds[static_cast<size_t>(kind)]);
     glLinkProgram(name);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
