@@ -1,5 +1,6 @@
 #include "engine/assets/Templates.h"
 
+#include <algorithm>
 #include <future>
 
 #include <fmt/core.h>
@@ -7,14 +8,24 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Use.h"
 
 namespace slurpkin {
 namespace {
 
-/// Brings a template into the store's cache, and takes at least until the next frame.
-Task<> Prepare(TemplateRef reference) {
+/// What a template shows at once. Holding it keeps the decoded pages until the template is built.
+using Pictures = std::vector<Sprite>;
+
+void FindPictures(const DataNode& node, Pictures& pictures) {
+    if (node.key == "sprite" && node.IsText()) pictures.push_back(SpriteLibrary::Get().Find(node.text));
+    for (const DataNode& child : node.children) FindPictures(child, pictures);
+}
+
+/// Brings a template into the store's cache and has its pictures decoded, so that its first frame need not wait for
+/// them. Takes at least until the next frame.
+Task<Pictures> Prepare(TemplateRef reference) {
     AssetStore& store = AssetStore::Current();
     const auto policy = Engine::Current().IsRealTime() ? std::launch::async : std::launch::deferred;
     std::future<void> reading = std::async(policy, [&store, key = reference.key] { store.Template(key); });
@@ -22,10 +33,15 @@ Task<> Prepare(TemplateRef reference) {
         co_await NextFrame();
     } while (reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
     reading.get();
+
+    Pictures pictures;
+    FindPictures(*store.Template(reference.key), pictures);
+    while (!std::ranges::all_of(pictures, &Sprite::IsReady)) co_await NextFrame();
+    co_return pictures;
 }
 
-void ActivateScene(const TemplateRef& scene) {
-    Use<Scene>().Replace([scene] { Instantiate(scene); });
+void ActivateScene(const TemplateRef& scene, Pictures pictures) {
+    Use<Scene>().Replace([scene, held = std::move(pictures)] { Instantiate(scene); });
 }
 
 }  // namespace
@@ -42,7 +58,7 @@ GameObject& Instantiate(const TemplateRef& reference, GameObject* parent) {
 }
 
 Task<Ref<GameObject>> InstantiateAsync(TemplateRef reference, Ref<GameObject> parent) {
-    co_await Prepare(reference);
+    const Pictures held = co_await Prepare(reference);
     if (parent.Expired()) throw Cancelled{};
     co_return &Instantiate(reference, parent.Get());
 }
@@ -54,6 +70,7 @@ GameObject& Clone(const GameObject& original, GameObject* parent) {
 
 struct SceneLoad::State {
     TemplateRef scene;
+    Pictures pictures;
     bool done = false;
 };
 
@@ -62,7 +79,7 @@ SceneLoad::SceneLoad(const TemplateRef& scene) : state(std::make_shared<State>(S
 }
 
 Task<> SceneLoad::Read(std::shared_ptr<State> state) {
-    co_await Prepare(state->scene);
+    state->pictures = co_await Prepare(state->scene);
     state->done = true;
 }
 
@@ -72,12 +89,11 @@ bool SceneLoad::IsDone() const {
 
 void SceneLoad::Activate() const {
     if (!IsDone()) throw std::logic_error("a scene was activated before it had loaded");
-    ActivateScene(state->scene);
+    ActivateScene(state->scene, std::move(state->pictures));
 }
 
 Task<> LoadScene(TemplateRef scene) {
-    co_await Prepare(scene);
-    ActivateScene(scene);
+    ActivateScene(scene, co_await Prepare(scene));
 }
 
 }  // namespace slurpkin

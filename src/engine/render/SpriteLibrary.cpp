@@ -97,15 +97,6 @@ bool SpriteLibrary::HasAtlas(std::string_view key) {
     return FindSheet(key) != nullptr;
 }
 
-bool SpriteLibrary::IsDecoding() const {
-    return std::ranges::any_of(sheets, [](const auto& named) {
-        return std::ranges::any_of(named.second->pages, [](const Page& page) {
-            const TextureHandle texture = page.loaded.lock();
-            return texture && !texture->IsReady();
-        });
-    });
-}
-
 int SpriteLibrary::LoadedPageCount() const {
     int count = 0;
     for (const auto& [key, sheet] : sheets) {

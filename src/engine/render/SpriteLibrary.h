@@ -30,8 +30,6 @@ public:
     /// When on, a page starts decoding on another thread as soon as it is found. When off, as it is without a window,
     /// it is decoded only if it is ever drawn.
     void SetPrefetch(bool on) { prefetch = on; }
-    /// Whether any page is still being decoded.
-    bool IsDecoding() const;
     int LoadedPageCount() const;
 
 private:
