@@ -45,6 +45,12 @@ Rect Image::Filled(Rect area) const {
     return area;
 }
 
+Rect Image::BarShape(const Rect& area) const {
+    // Shorter than it is thick, a bar would lose its round ends; it is cut off instead.
+    const float length = std::max(Filled(area).Size().x, std::min(area.Size().x, area.Size().y));
+    return Alignment{{fillReversed ? 1 : 0, 0}}.Place({length, area.Size().y}, area);
+}
+
 void Image::Draw(DrawList& list) {
     const Sprite& picture = disabledSprite ? disabledSprite : Shown();
     const Affine& toWorld = Object().WorldTransform();
@@ -62,7 +68,7 @@ void Image::Draw(DrawList& list) {
     } else if (fill == Fill::None && !picture.IsSliced()) {
         list.AddSprite(picture, area, toWorld, color);
     } else {
-        mesh.AddSliced(fill == Fill::Bar ? Filled(area) : area, Filled(area));
+        mesh.AddSliced(fill == Fill::Bar ? BarShape(area) : area, Filled(area));
     }
 }
 

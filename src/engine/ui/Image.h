@@ -48,6 +48,7 @@ private:
     Rect Area() const;
     /// The part of `area` that a straight fill covers.
     Rect Filled(Rect area) const;
+    Rect BarShape(const Rect& area) const;
 };
 
 }  // namespace slurpkin
