@@ -1,6 +1,10 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -13,8 +17,58 @@ namespace {
 
 /// FreeType counts lengths in 64ths of a pixel.
 constexpr float kSubpixels = 64;
+/// An outline closes a hole in a letter that is up to this many times its own width.
+constexpr float kClosedHoleWidths = 2.6f;
+
+/// One closed curve of a letter, measured in pixels.
+struct Contour {
+    Rect bounds;
+    /// Negative for a hole.
+    float area = 0;
+};
+
+Contour Measure(std::span<const FT_Vector> points) {
+    const auto pixels = [](FT_Vector point) { return Vec2{point.x, point.y} / kSubpixels; };
+    Vec2 from = pixels(points.back());
+    Contour contour{{from, from}};
+    for (const FT_Vector& point : points) {
+        const Vec2 to = pixels(point);
+        contour.bounds.Include(to);
+        contour.area += (from.x * to.y - to.x * from.y) / 2;
+        from = to;
+    }
+    return contour;
+}
+
+template <class Predicate>
+void EraseContours(FT_Glyph glyph, Predicate isUnwanted) {
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    const int contourCount = std::exchange(outline.n_contours, 0);
+    outline.n_points = 0;
+    for (int i = 0, first = 0; i < contourCount; ++i) {
+        const int count = outline.contours[i] + 1 - first;
+        if (!isUnwanted(Measure({outline.points + first, static_cast<size_t>(count)}))) {
+            std::memmove(outline.points + outline.n_points, outline.points + first, count * sizeof(FT_Vector));
+            std::memmove(outline.tags + outline.n_points, outline.tags + first, count);
+            outline.n_points += count;
+            outline.contours[outline.n_contours++] = outline.n_points - 1;
+        }
+        first += count;
+    }
+}
+
+/// The font's zero has a dot in it, which makes a small price read as eights.
+void EraseDot(FT_Glyph zero, int pixelSize) {
+    constexpr float kLargestDot = 0.2f;
+    EraseContours(zero, [&](const Contour& contour) { return contour.bounds.Size().y < kLargestDot * pixelSize; });
+}
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
+    // The stroker would turn a narrow hole inside out, and leave specks in it.
+    EraseContours(glyph, [&](const Contour& contour) {
+        const Vec2 size = contour.bounds.Size();
+        return contour.area < 0 && std::min(size.x, size.y) < kClosedHoleWidths * pixels;
+    });
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library, &stroker) != 0) return;
     FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
@@ -70,6 +124,7 @@ Font::Rendering Font::Render(char32_t code, int pixelSize, float outline) {
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};
     }
+    if (code == U'0') EraseDot(glyph, pixelSize);
     if (outline > 0) Grow(library.get(), glyph, outline);
     Rendering rendering;
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0) {
