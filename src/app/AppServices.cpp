@@ -2,6 +2,9 @@
 
 #include "platform/builtin/JsonRemoteConfig.h"
 #include "platform/builtin/SharedPreferences.h"
+#include "platform/builtin/ads/HouseConsent.h"
+#include "platform/builtin/ads/HouseMediation.h"
+#include "platform/builtin/ads/HouseMobileAds.h"
 
 namespace slurpkin {
 
@@ -21,6 +24,13 @@ struct AppServices::Wiring {
     Provided<RemoteConfig> remoteConfig{jsonRemoteConfig};
     SharedPreferences sharedPreferences;
     Provided<NativePreferences> nativePreferences{sharedPreferences};
+
+    HouseMediation houseMediation{outside.ads};
+    Provided<AdMediation> mediation{houseMediation};
+    HouseMobileAds houseMobileAds{outside.ads};
+    Provided<MobileAds> mobileAds{houseMobileAds};
+    HouseConsent houseConsent{outside.ads};
+    Provided<Consent> consent{houseConsent};
 };
 
 AppServices::AppServices(const Outside& outside) : wiring(std::make_unique<Wiring>(outside)) {}

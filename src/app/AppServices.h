@@ -12,6 +12,7 @@
 #include "platform/RemoteSource.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Vibrator.h"
+#include "platform/builtin/ads/AdScript.h"
 
 namespace slurpkin {
 
@@ -30,6 +31,7 @@ public:
         Reminders& reminders;
         Device& device;
         Vibrator& vibrator;
+        const AdScript& ads;
     };
 
     explicit AppServices(const Outside& outside);

@@ -44,8 +44,9 @@ private:
     ReminderSchedule reminders{folder.File("reminders.json")};
     DesktopDevice device;
     RumbleVibrator vibrator;
+    AdScript ads;
     AppServices services{
-        {settings, clock, preferences, *network, remoteSource, journal, journal, reminders, device, vibrator}};
+        {settings, clock, preferences, *network, remoteSource, journal, journal, reminders, device, vibrator, ads}};
 };
 
 }  // namespace slurpkin

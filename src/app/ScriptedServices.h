@@ -83,9 +83,11 @@ public:
     Reports reports;
     ReminderSchedule reminders;
     Phone phone;
+    AdScript ads = AdScript::Unattended();
 
 private:
-    AppServices services{{settings, clock, *preferences, network, remote, reports, reports, reminders, phone, phone}};
+    AppServices services{
+        {settings, clock, *preferences, network, remote, reports, reports, reminders, phone, phone, ads}};
 };
 
 }  // namespace slurpkin

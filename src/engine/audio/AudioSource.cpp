@@ -4,10 +4,26 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Use.h"
 
 namespace slurpkin {
+namespace {
+
+struct AudioHold {
+    bool held = false;
+};
+
+}  // namespace
 
 SLURPKIN_COMPONENT(AudioSource);
+
+void AudioSource::HoldAll(bool held) {
+    Use<AudioHold>().held = held;
+}
+
+float AudioSource::Speed() const {
+    return inBackground || Use<AudioHold>().held ? 0 : std::fmax(pitch, 0.0f);
+}
 
 void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Optional("clip", &AudioSource::clip);

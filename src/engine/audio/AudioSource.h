@@ -13,6 +13,8 @@ namespace slurpkin {
 class AudioSource final : public Component {
 public:
     static void Describe(Schema<AudioSource>& schema);
+    /// While held, every source stands still, as in the background.
+    static void HoldAll(bool held);
 
     const AudioClip& Clip() const { return clip; }
     /// Stops the clip before.
@@ -48,7 +50,7 @@ public:
 
 private:
     void SetPaused(bool paused);
-    float Speed() const { return inBackground ? 0 : std::fmax(pitch, 0.0f); }
+    float Speed() const;
 
     AudioClip clip;
     std::optional<Voice> voice;

@@ -65,6 +65,7 @@ void Skeleton::Describe(Schema<Skeleton>& schema) {
     schema.Field("follow", &Skeleton::follow);
     schema.Field("color", &Skeleton::color);
     schema.Field("timeScale", &Skeleton::timeScale);
+    schema.Field("unscaled", &Skeleton::unscaled);
     schema.Field("onCanvas", &Skeleton::onCanvas);
     schema.Field("sortingLayer", &Skeleton::sortingLayer);
     schema.Field("sortingOrder", &Skeleton::sortingOrder);
@@ -188,7 +189,8 @@ void Skeleton::PinFollowingBones() {
 
 void Skeleton::Animate() {
     PinFollowingBones();
-    for (const RigNotice& notice : GetPuppet().Advance(Time::DeltaTime() * timeScale)) {
+    for (const RigNotice& notice :
+         GetPuppet().Advance((unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * timeScale)) {
         (notice.kind == RigNotice::Kind::Event ? onEvent : onComplete)(std::string(notice.name));
     }
 }

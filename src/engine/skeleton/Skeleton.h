@@ -78,6 +78,8 @@ public:
     RigAsset rig;
     Color color;
     float timeScale = 1;
+    /// Plays on real time, also while the game stands still.
+    bool unscaled = false;
     /// On the canvas it is measured in canvas units and drawn in hierarchy order, like an image.
     bool onCanvas = false;
     SortingLayer sortingLayer = SortingLayer::Default;
