@@ -228,3 +228,8 @@ Bitmap Sheet::Render(const Symbol& symbol, int margin) const {
 }
 
 }  // namespace slurpkin::bake
+
+// Read by LeakSanitizer. Text in a sheet starts fontconfig, which never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
