@@ -123,9 +123,10 @@ const Attachment* Puppet::Shown(int slot) const {
 
 Color Puppet::SlotColor(int slot) const {
     const auto part = [&](RigSlot::Channel which) { return Clamp01(1 + pose.channels[rig->SlotChannel(slot, which)]); };
-    const Color animated{part(RigSlot::Red), part(RigSlot::Green), part(RigSlot::Blue), part(RigSlot::Alpha)};
-    const auto tint = skin.tints.find(slot);
-    return tint == skin.tints.end() ? animated : animated * tint->second;
+    Color color{part(RigSlot::Red), part(RigSlot::Green), part(RigSlot::Blue), part(RigSlot::Alpha)};
+    if (const auto tint = skin.tints.find(slot); tint != skin.tints.end()) color = color * tint->second;
+    const int needs = rig->slots[slot].needs;
+    return needs == RigSlot::kNone ? color : color * SlotColor(needs);
 }
 
 std::vector<Puppet::Part> Puppet::Parts() const {

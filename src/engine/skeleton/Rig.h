@@ -48,7 +48,7 @@ struct RigSlot {
     std::string shows;
     /// Added to the skeleton's sorting order, so that things of the scene can stand between the parts of one rig.
     int order = 0;
-    /// A slot without which this one is hidden: a pupil needs the white of its eye.
+    /// A slot without which this one is hidden, and whose colour it shares: a pupil needs the white of its eye.
     int needs = kNone;
 };
 

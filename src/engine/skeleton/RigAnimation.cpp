@@ -3,12 +3,29 @@
 #include <algorithm>
 
 #include "engine/math/Math.h"
+#include "engine/skeleton/Rig.h"
 
 namespace slurpkin {
 
 void RigPose::BlendTo(const RigPose& other, float weight) {
-    for (size_t i = 0; i < channels.size(); ++i) channels[i] = Lerp(channels[i], other.channels[i], weight);
-    if (weight >= 0.5f) shown = other.shown;
+    const auto blend = [&](size_t first, size_t count, float amount) {
+        for (size_t i = first; i < first + count; ++i) channels[i] = Lerp(channels[i], other.channels[i], amount);
+    };
+    const size_t boneChannels = channels.size() - shown.size() * RigSlot::ChannelCount;
+    blend(0, boneChannels, weight);
+
+    for (size_t slot = 0; slot < shown.size(); ++slot) {
+        const size_t first = boneChannels + slot * RigSlot::ChannelCount;
+        const bool appears = shown[slot] == kNothing;
+        const bool fades = weight < 1 && appears != (other.shown[slot] == kNothing);
+        // What fades keeps its own colour.
+        const float amount = fades ? (appears ? 1.0f : 0.0f) : weight;
+        blend(first, RigSlot::ChannelCount, amount);
+        if (amount >= 0.5f) shown[slot] = other.shown[slot];
+
+        float& alphaOffset = channels[first + RigSlot::Alpha];
+        if (fades) alphaOffset = (1 + alphaOffset) * (appears ? weight : 1 - weight) - 1;
+    }
 }
 
 float CurveTiming::Local(float time) const {

@@ -12,11 +12,15 @@ namespace slurpkin {
 /// Everything that animations change in a rig. Each channel is an offset from the rest pose, so that all zeros is the
 /// rig at rest and curves simply add up.
 struct RigPose {
+    /// The attachment name that empties a slot.
+    static constexpr std::string_view kNothing = "none";
+
+    /// Those of the bones, then those of the slots.
     std::vector<float> channels;
     /// The attachment name of each slot.
     std::vector<std::string_view> shown;
 
-    /// Moves `weight` of the way to `other`. Pictures cannot blend, so they change half way.
+    /// Moves `weight` of the way to `other`. A picture gives way to another half way, and fades to or from nothing.
     void BlendTo(const RigPose& other, float weight);
 };
 

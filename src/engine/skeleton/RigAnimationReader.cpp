@@ -14,9 +14,6 @@
 namespace slurpkin {
 namespace {
 
-/// The attachment name that empties a slot.
-constexpr std::string_view kNothing = "none";
-
 /// One channel that a written property drives: it gets (value - rest) * gain.
 struct Drive {
     std::string_view property;
@@ -194,7 +191,7 @@ private:
         std::vector<RigFlipbook::Key> keys;
         for (const RigKeys::Key& key : line.keys) {
             const auto has = [&](int slot) { return AnySkinHas(slot, key.value); };
-            if (key.value != kNothing && std::ranges::none_of(slots, has)) {
+            if (key.value != RigPose::kNothing && std::ranges::none_of(slots, has)) {
                 entry.Fail(fmt::format("no skin has an attachment '{}' for '{}'", key.value, entry.key));
             }
             keys.push_back({key.time, std::string(key.value)});

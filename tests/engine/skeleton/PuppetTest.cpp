@@ -31,6 +31,7 @@ animations:
   walk: {length: 1, body.x: "0 0, 1 100 linear", body.y: 7, events: "0 start, .5 step"}
   run: {like: walk, body.x: "0 0, 1 300 linear"}
   hop: {length: 2, poses: "0 rest, 1-2 up linear", with: sway}
+  hush: {length: 1, mouth: none}
   aside: {length: 1, body.x: -100}
 )";
 
@@ -107,6 +108,20 @@ TEST_F(PuppetTest, AHigherTrackMixesInOverWhatItKeysAndFreesItselfAfterMixingOut
     Advance(0.25f);
     EXPECT_EQ(puppet.Current(1), nullptr);
     EXPECT_EQ(At("body"), Vec2(100, 7));
+}
+
+TEST_F(PuppetTest, APictureFadesWhenItMixesWithNothing) {
+    puppet.Track(0).Set(Entry("hush", false, 1));
+    Advance(0.75f);
+    ASSERT_EQ(puppet.Parts().size(), 1u);
+    EXPECT_LT(puppet.Parts().front().color.a, 0.5f);
+    Advance(0.25f);
+    EXPECT_EQ(Sprites(), "");
+
+    puppet.Track(0).Set({.mix = 1});
+    Advance(0.125f);
+    ASSERT_EQ(puppet.Parts().size(), 1u);
+    EXPECT_LT(puppet.Parts().front().color.a, 0.5f);
 }
 
 TEST_F(PuppetTest, PosesBlendAndLayersRepeatOnBothOfAPair) {

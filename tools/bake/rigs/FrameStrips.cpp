@@ -22,13 +22,11 @@ struct Frame {
     Puppet puppet;
 };
 
-void AddFrames(std::vector<Frame>& frames, const RigPainter& painter, std::string_view skinNames,
-               const std::string& request) {
-    const Skin skin = painter.ComposeSkin(skinNames);
+void AddFrames(std::vector<Frame>& frames, const RigPainter& painter, const Skin& skin, const std::string& request) {
     const size_t at = request.find('@');
     const std::string names = request.substr(0, at);
     const auto add = [&](float time) {
-        frames.push_back({fmt::format("{} {:.2f}  {}", names, time, skinNames), painter.Pose(skin, names, time)});
+        frames.push_back({fmt::format("{} {:.2f}  {}", names, time, skin.name), painter.Pose(skin, names, time)});
     };
     if (at != std::string::npos) return add(std::stof(request.substr(at + 1)));
 
@@ -56,7 +54,11 @@ Bitmap FrameStrips(RigPainter& painter, std::string_view skins, std::span<const 
     }
     std::vector<Frame> frames;
     for (const std::string& request : requests) {
-        for (std::string_view skin : SplitTrimmed(skins, ',')) AddFrames(frames, painter, skin, request);
+        for (std::string_view names : SplitTrimmed(skins, ',')) {
+            Skin skin = painter.ComposeSkin(names);
+            if (names != skins) skin.name = names.substr(names.rfind('+') + 1);
+            AddFrames(frames, painter, skin, request);
+        }
     }
 
     const Rect view = CommonView(painter, frames);

@@ -94,7 +94,9 @@ Rect RigPainter::Bounds(std::span<const Puppet::Part> parts) {
             }
         }
     }
-    return bounds.value_or(Rect{});
+    if (!bounds) return {};
+    const Vec2 skipped{kBoundsStride};
+    return {bounds->min - skipped, bounds->max + skipped};
 }
 
 Bitmap RigPainter::Paint(std::span<const Puppet::Part> parts, const Rect& view, float pixelsPerUnit) {
