@@ -24,9 +24,9 @@ private:
 };
 
 /// A panel that `PanelManager::GetPanel<T>` creates from the template named after its class, and that is released
-/// when it closes.
-template <class T>
-class NewPanel : public CreatedPanel {
+/// when it closes. Panels that share an implementation name it as `Base`.
+template <class T, class Base = CreatedPanel>
+class NewPanel : public Base {
 public:
     /// The open panel of this class, if there is one.
     static inline Ref<T> Instance;
@@ -34,7 +34,7 @@ public:
     void PostInit() override { Instance = static_cast<T*>(this); }
     void Destroy() override {
         if (Instance.Get() == this) Instance = nullptr;
-        CreatedPanel::Destroy();
+        Base::Destroy();
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/panels/BackButtonController.h"
 #include "core/panels/PanelManager.h"
-#include "core/sound/SoundManager.h"
+#include "core/kit/Click.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 

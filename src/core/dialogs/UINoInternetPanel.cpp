@@ -1,0 +1,23 @@
+#include "core/dialogs/UINoInternetPanel.h"
+
+#include "core/kit/Click.h"
+#include "core/session/GameController.h"
+#include "engine/scene/Schema.h"
+
+namespace slurpkin {
+
+SLURPKIN_COMPONENT(UINoInternetPanel);
+
+void UINoInternetPanel::SetUp() {
+    Show();
+    GameController::Instance->canTap = false;
+}
+
+void UINoInternetPanel::Deactive() {
+    if (IsDeactivated()) return;
+    PlaySound(SFX::clickSFX);
+    NewPanel::Deactive();
+    GameController::Instance->canTap = !Instance;
+}
+
+}  // namespace slurpkin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/panels/NewPanel.h"
+
+namespace slurpkin {
+
+/// Stands in for a rewarded video while the device is offline.
+class UINoInternetPanel final : public NewPanel<UINoInternetPanel> {
+public:
+    void SetUp();
+    void Deactive() override;
+};
+
+}  // namespace slurpkin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace slurpkin {
+
+/// The filling of a grid, button by button, which a change of tab starts over. A fill never runs beside another: a
+/// restart cancels the running one and waits for its end, and of several waiting restarts only the last one runs.
+///
+///     fill.Restart(*this, [this, tab](CancellationToken token) { return DoSpawnItem(tab, token); });
+class GridFill {
+public:
+    using Fill = std::function<Task<>(CancellationToken)>;
+
+    /// The pause after each button.
+    static constexpr float kStepSeconds = 0.08f;
+
+    /// `owner` is the component that holds this object. Without a running fill, the new one begins at once.
+    void Restart(Component& owner, Fill fill);
+    void Cancel() { source.Cancel(); }
+
+    bool IsSpawning() const { return latest.IsRunning(); }
+    /// A restart is waiting for the cancelled fill to end.
+    bool IsCancelling() const { return waiting && IsSpawning(); }
+
+private:
+    Task<> Run(Routine previous, Fill fill, CancellationToken token);
+
+    CancellationSource source;
+    Routine latest;
+    bool waiting = false;
+};
+
+}  // namespace slurpkin

@@ -1,0 +1,222 @@
+#include "core/session/GameController.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/dialogs/NewSettingPanel.h"
+#include "core/dialogs/RatePanel.h"
+#include "core/kit/MixArray.h"
+#include "core/kit/MyDebug.h"
+#include "core/kit/Navigation.h"
+#include "core/kit/Vibration.h"
+#include "core/levels/LevelManager.h"
+#include "core/levels/SelectLevelPanel.h"
+#include "core/panels/PanelManager.h"
+#include "core/saved/PrefInfo.h"
+#include "core/services/MasterControl.h"
+#include "core/session/Controller.h"
+#include "core/sound/SoundManager.h"
+#include "core/wallet/CoinManager.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/Time.h"
+#include "platform/Preferences.h"
+#include "platform/Vibrator.h"
+#include "play/drink/MonsterSoundController.h"
+
+namespace slurpkin {
+namespace {
+
+constexpr float kDuckMusicAfterSeconds = 1.2f;
+constexpr float kHomeDelaySeconds = 0.1f;
+constexpr int kCoinsPerStar = 10;
+constexpr int kConsolationCoins = 2;
+constexpr int kFinishedDigit = 3;
+
+/// Later levels add less.
+float DrawIQGain(int level) {
+    if (level < 100) return Random::Range(0.35f, 0.45f);
+    if (level < 200) return Random::Range(0.15f, 0.25f);
+    return Random::Range(0.05f, 0.1f);
+}
+
+}  // namespace
+
+SLURPKIN_COMPONENT(GameController);
+
+void GameController::Describe(Schema<GameController>& schema) {
+    schema.Field("levelManager", &GameController::levelManager);
+    schema.Field("currentEarnedCoin", &GameController::currentEarnedCoin);
+    schema.Field("currentEarnedCoinKitchen", &GameController::currentEarnedCoinKitchen);
+    schema.Field("timeWaitShowWin", &GameController::timeWaitShowWin);
+    schema.Field("timeDelayShowInter", &GameController::timeDelayShowInter);
+    schema.Field("randomIndex", &GameController::randomIndex);
+}
+
+void GameController::Awake() {
+    if (!Instance) Instance = this;
+    levelManager->Init();
+}
+
+void GameController::SetUp(int level, GameMode mode, bool /*isFromMenu*/, bool /*delay*/) {
+    // TODO(#4): IngameController::ShowAll()
+    // TODO(#8): DailyChallengeManager::ClearChallenge()
+    BeginLevel(level, mode);
+}
+
+void GameController::SetUpChallenge(int level, GameMode mode) {
+    // TODO(#4): IngameController::ShowAll()
+    BeginLevel(level, mode);
+}
+
+void GameController::BeginLevel(int level, GameMode mode) {
+    MyDebug::LogFormat("SET UP GAME {} {}", level, ToString(mode));
+    canTap = true;
+    // TODO(#5): KitchenController::Clear()
+    PrepareLevel(level, mode);
+    SoundManager::Instance->PlayMusic(SFX::theme);
+    // TODO(#9): ++MasterControl::Instance->adsController->countGame
+}
+
+void GameController::PrepareLevel(int level, GameMode mode) {
+    winning.Stop();
+    isLevelDone = false;
+    currentMode = mode;
+    currentLevel = level;
+    // TODO(#4): PanelManager::Open<NewGameUI>()
+    if (NewSettingPanel::Instance) NewSettingPanel::Instance->Deactive();
+    isPlaying = true;
+    ++playCount;
+}
+
+void GameController::Retry() {
+    isRetry = true;
+    SetUp(currentLevel, currentMode);
+    ShowAdsInter();
+}
+
+void GameController::Close() {
+    winning.Stop();
+    Time::SetScale(1);
+    ClosePanelToHome();
+    isPlaying = false;
+}
+
+void GameController::ClosePanelToHome() {
+    // Each only when its Instance exists:
+    // TODO(#4): NewGameUI::Close()
+    // TODO(#5): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
+    // TODO(#4): NewResultPanel::Close()
+    // TODO(#8): ResultChallengePanel::Close()
+}
+
+void GameController::ActiveUI() {
+    // TODO(#4): NewGameUI::Active(), when it is open
+}
+
+void GameController::ToLevelMenu() {
+    ToIQPackMenu();
+    // TODO(#4): NewGameUI::Close(), when it is open
+    SelectLevelPanel::Open(currentMode);
+}
+
+void GameController::ToIQPackMenu() {
+    Time::SetScale(1);
+    isPlaying = false;
+}
+
+void GameController::DoShowWin() {
+    winning.Stop();
+    winning = StartRoutine(WinSequence());
+}
+
+Task<> GameController::WinSequence() {
+    if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayWinClip();
+    co_await Delay(timeWaitShowWin);
+    // TODO(#4): NewGameUI::ShowResult(currentEarnedCoin, currentEarnedCoinKitchen), when it is open
+    co_await Delay(kDuckMusicAfterSeconds);
+    SoundManager::Instance->StopMusic();
+}
+
+void GameController::ShowAdsInter() {
+    AskForInterstitial();
+}
+
+void GameController::PlayVibration(int power) {
+    using enum Vibrator::Impact;
+    if (Prefs::GetFlag(Vibration::kSwitchKey, true)) Service<Vibrator>().Play(power == 1 ? Medium : power == 2 ? Heavy : Light);
+}
+
+void GameController::FinishLevel() {
+    if (std::exchange(isLevelDone, true)) return;
+    MyDebug::LogFormat("FINISH LEVEL {}", currentLevel);
+
+    const bool isFirstWin = ResultDigit(currentLevel) == 0;
+    const int newStars = currentStar - (isFirstWin ? 0 : PrefInfo::GetLevelStar(currentLevel, currentMode));
+    if (isFirstWin || newStars > 0) {
+        PrefInfo::SetTotalStar(newStars, currentMode);
+        currentEarnedCoin = newStars * kCoinsPerStar;
+    } else {
+        currentEarnedCoin = kConsolationCoins;
+    }
+    if (isFirstWin) {
+        UnlockNextLevel();
+        PrefInfo::SetIQ(PrefInfo::GetIQ() + DrawIQGain(currentLevel));
+    }
+    StoreResult(currentStar);
+    DoShowWin();
+    Invoke(timeDelayShowInter, [this] { ShowAdsInter(); });
+}
+
+void GameController::QuickSkip() {
+    if (ResultDigit(currentLevel) == 0) UnlockNextLevel();
+    currentEarnedCoin = kConsolationCoins;
+    StoreResult(0);
+    CoinManager::Instance->AddCoin(currentEarnedCoin);
+}
+
+void GameController::GameOver() {
+    if (!std::exchange(isLevelDone, true)) Retry();
+}
+
+int GameController::ResultDigit(int level) const {
+    const std::string stats = PrefInfo::GetLevelStats(level, currentMode);
+    return stats.find_first_of("123456789") == 0 ? stats.front() - '0' : 0;
+}
+
+void GameController::UnlockNextLevel() const {
+    PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(currentMode) + 1, currentMode);
+}
+
+void GameController::StoreResult(int stars) const {
+    PrefInfo::SetLevelStar(currentLevel, currentMode, stars);
+    PrefInfo::SetLevelStats(currentLevel, currentMode, std::max(ResultDigit(currentLevel), kFinishedDigit), true);
+    PrefInfo::SetLevelStats(currentLevel + 1, currentMode, ResultDigit(currentLevel + 1), true);
+}
+
+int GameController::RandomLevelIndex() {
+    const int count = LevelManager::GetTotalLevel(GameMode::Mode0) - randomIndex - 1;
+    if (count <= 0) {
+        MyDebug::LogError("RandomIndex no valid!!! CHECK AGAIN");
+        return 1;
+    }
+    if (randomListLevel.empty()) {
+        randomListLevel.resize(count);
+        std::iota(randomListLevel.begin(), randomListLevel.end(), randomIndex);
+        MixArray::Shuffle(randomListLevel);
+    }
+    const int level = randomListLevel.front();
+    randomListLevel.erase(randomListLevel.begin());
+    return level;
+}
+
+Task<> GameController::DoSetUpHome() {
+    co_await Delay(kHomeDelaySeconds);
+    Controller::Instance->SetUpHome();
+}
+
+Task<> GameController::DoShowRate() {
+    RatePanel::Instance->SetUp();
+    co_await WaitWhile([] { return RatePanel::Instance->Object().ActiveSelf(); });
+}
+
+}  // namespace slurpkin

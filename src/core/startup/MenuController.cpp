@@ -1,0 +1,52 @@
+#include "core/startup/MenuController.h"
+
+#include <utility>
+
+#include "core/kit/AddressManager.h"
+#include "core/saved/PrefInfo.h"
+#include "core/services/FireBaseManager.h"
+#include "engine/scene/Schema.h"
+
+namespace slurpkin {
+namespace {
+
+constexpr float kRemoteWaitSeconds = 5;
+
+}  // namespace
+
+SLURPKIN_COMPONENT(MenuController);
+
+void MenuController::Describe(Schema<MenuController>& schema) {
+    // TODO(#6): make both required, and name the pet house in assets/core/startup/MainScene.yaml.
+    schema.Optional("homeOld", &MenuController::homeOld);
+    schema.Optional("homeNew", &MenuController::homeNew);
+}
+
+Task<> MenuController::SpawnHome() {
+    if (home) co_return;
+    if (!spawning) spawning = StartTask(Spawn());
+    co_await WaitWhile([this] { return spawning.IsRunning(); });
+}
+
+void MenuController::SetUp(std::function<void()> then) {
+    StartTask(ShowHome(std::move(then)));
+}
+
+Task<> MenuController::Spawn() {
+    if (!PrefInfo::hasRemoteBuilding()) {
+        co_await WhenAny(WaitUntil(FireBaseManager::IsLoaded), Delay(kRemoteWaitSeconds));
+    }
+    isNew = PrefInfo::isRemoteBuildin();
+    if (!homeNew) co_return;  // TODO(#6): drop this line once there is a home.
+    const Ref<GameObject> object = co_await AddressManager::InstantiateAsync(isNew ? homeNew : homeOld, &Object());
+    // TODO(#6): home = &object->Require<Home>(); home->PostInit();
+}
+
+Task<> MenuController::ShowHome(std::function<void()> then) {
+    co_await SpawnHome();
+    if (!home) co_return;
+    // TODO(#6): home->SetUp(); home->Show();
+    if (then) then();
+}
+
+}  // namespace slurpkin
