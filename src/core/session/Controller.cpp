@@ -119,7 +119,7 @@ void Controller::OnLanguageChanged() {
 }
 
 bool Controller::IsPointerOverUIObject() {
-    return EventSystem::IsPointerOverUi();
+    return EventSystem::IsPointerOverUI();
 }
 
 void Controller::PlayChallenge(int level, GameMode mode, bool delay) {

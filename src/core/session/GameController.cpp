@@ -10,7 +10,6 @@
 #include "core/kit/Navigation.h"
 #include "core/kit/Vibration.h"
 #include "core/levels/LevelManager.h"
-#include "core/levels/SelectLevelPanel.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
@@ -116,7 +115,6 @@ void GameController::ActiveUI() {
 void GameController::ToLevelMenu() {
     ToIQPackMenu();
     // TODO(#4): NewGameUI::Close(), when it is open
-    SelectLevelPanel::Open(currentMode);
 }
 
 void GameController::ToIQPackMenu() {

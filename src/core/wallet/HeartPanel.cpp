@@ -1,6 +1,5 @@
 #include "core/wallet/HeartPanel.h"
 
-#include "core/levels/ResultPanelFail.h"
 #include "core/services/MasterControl.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/HeartManager.h"
@@ -58,8 +57,6 @@ Task<> HeartPanel::GrantHeart() {
     HeartManager::Instance->AddHeart(1);
     co_await DelayRealtime(kCloseAfterSeconds);
     Close();
-    const Ref<ResultPanelFail>& losePanel = ResultPanelFail::Instance;
-    if (losePanel && losePanel->Object().ActiveInHierarchy()) losePanel->UpdateButton();
 }
 
 }  // namespace slurpkin
