@@ -8,6 +8,7 @@
 
 #include "app/DesktopServices.h"
 #include "app/GameLoop.h"
+#include "core/startup/PreLoad.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioOutput.h"
@@ -75,7 +76,7 @@ void Play(const CommandLine& line) {
     if (audio) providedAudio.emplace(*audio);
 
     Engine engine(assets, {ScreenAreaIn(window).Size(), std::random_device()(), /*realTime=*/true});
-    // TODO(#2): Boot()
+    PreLoad::Boot();
     GameLoop(engine, window, view).Run();
 }
 

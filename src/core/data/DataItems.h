@@ -5,6 +5,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/render/SpriteRef.h"
+#include "engine/scene/Component.h"
 
 namespace slurpkin {
 

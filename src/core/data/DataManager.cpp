@@ -13,7 +13,7 @@ namespace slurpkin {
 namespace {
 
 /// The lucky spin's item slots have an order of their own.
-constexpr std::array kSpinSlots{TypeItems::cup, TypeItems::toppin, TypeItems::monster, TypeItems::liquid,
+constexpr std::array kSpinSlots{TypeItems::cup,   TypeItems::toppin,     TypeItems::monster, TypeItems::liquid,
                                 TypeItems::table, TypeItems::background, TypeItems::straw};
 constexpr int kConsolationCoins = 25;
 constexpr int kConsolationIcons = 20;
@@ -84,15 +84,16 @@ void DataManager::Check() const {
 ItemHandle DataManager::FindPrize(const LevelLeftRight& of, const ItemKey& key) const {
     ItemHandle item = GetItem(ToInt(key.type), key.id);
     if (!item) {
-        throw DataError(fmt::format("the kitchen prize '{}' names item {} of type {}, which does not exist", of.prizeName,
-                                    key.id, ToInt(key.type)));
+        throw DataError(fmt::format("the kitchen prize '{}' names item {} of type {}, which does not exist",
+                                    of.prizeName, key.id, ToInt(key.type)));
     }
     return item;
 }
 
 DataManager::List DataManager::ListOf(int type) {
-    static constexpr std::array kLists{&DataManager::cupData, &DataManager::waterData, &DataManager::toppinData,
-        &DataManager::strawData, &DataManager::tableData, &DataManager::bgData, &DataManager::monsterData};
+    static constexpr std::array kLists{&DataManager::cupData,    &DataManager::waterData, &DataManager::toppinData,
+                                       &DataManager::strawData,  &DataManager::tableData, &DataManager::bgData,
+                                       &DataManager::monsterData};
     return kLists[IsItemType(type) ? type : 0];
 }
 
@@ -113,7 +114,8 @@ void DataManager::ResortData(int type) {
 }
 
 void DataManager::UnlockRandomItem(int itemID, std::function<void()> ac) {
-    const ItemHandle item = IsItemType(itemID) ? GetDataList(ToInt(kSpinSlots[itemID])).GetRandomUnlockDataItems() : nullptr;
+    const ItemHandle item =
+        IsItemType(itemID) ? GetDataList(ToInt(kSpinSlots[itemID])).GetRandomUnlockDataItems() : nullptr;
     if (item) {
         StartTask(UnlockAndShow(item, std::move(ac), Callback::WhenClosed));
     } else {
@@ -174,10 +176,14 @@ int DataManager::GetTotalFoodDrink() const {
 
 const RoomData& DataManager::GetRoomData(int id) const {
     switch (id) {
-        case 0: return livingRoomData;
-        case 1: return kitchenRoomData;
-        case 2: return bathRoomData;
-        default: return bedRoomData;
+        case 0:
+            return livingRoomData;
+        case 1:
+            return kitchenRoomData;
+        case 2:
+            return bathRoomData;
+        default:
+            return bedRoomData;
     }
 }
 

@@ -59,8 +59,8 @@ std::vector<ItemHandle> ListDataItems::GetRandomAmountItem(int amount) const {
 }
 
 void ListDataItems::ResortData() {
-    const auto others = std::ranges::stable_partition(
-        data, [](const ItemHandle& item) { return item->isKitchen && item->IsUnlock(); });
+    const auto others =
+        std::ranges::stable_partition(data, [](const ItemHandle& item) { return item->isKitchen && item->IsUnlock(); });
     // Each prize that was won goes in front of those before it.
     std::reverse(data.begin(), others.begin());
     std::ranges::stable_partition(others, [](const ItemHandle& item) { return !item->isKitchen; });

@@ -22,10 +22,11 @@ void MessagePanel::Describe(Schema<MessagePanel>& schema) {
 }
 
 void MessagePanel::Tell(std::string message, std::function<void()> onClosed) {
-    PanelManager::GetPanel<MessagePanel>([message = std::move(message), onClosed = std::move(onClosed)](MessagePanel& panel) {
-        panel.SetUp(message, "MESSAGE");
-        if (onClosed) panel.hidePanel.Add(onClosed);
-    });
+    PanelManager::GetPanel<MessagePanel>(
+        [message = std::move(message), onClosed = std::move(onClosed)](MessagePanel& panel) {
+            panel.SetUp(message, "MESSAGE");
+            if (onClosed) panel.hidePanel.Add(onClosed);
+        });
 }
 
 void MessagePanel::SetUp(const std::string& message, const std::string& title, bool keepBackOff,

@@ -81,7 +81,7 @@ void SettingsDialog::SetUp() {
     InitData();
     Show();
     GameController::Instance->canTap = false;
-    unlockObj->SetActive(MasterControl::Instance->adsState == AdsState::UnlockAll);
+    unlockObj->SetActive(MasterControl::IsUnlockAll());
 }
 
 void SettingsDialog::InitData() {
@@ -175,7 +175,8 @@ void SettingsDialog::RateNow() {
 void SettingsDialog::Fanpage() {
     MyDebug::Log("Open fanpage");
     const auto& settings = Service<ServiceSettings>();
-    MasterControl::Instance->OpenURL(checkPackageAppIsPresent(kSocialApp) ? settings.socialDeepLink : settings.socialPage);
+    MasterControl::Instance->OpenURL(checkPackageAppIsPresent(kSocialApp) ? settings.socialDeepLink
+                                                                          : settings.socialPage);
 }
 
 Task<> SettingsDialog::OpenFanpageIOS() {

@@ -12,7 +12,8 @@ class MixArray {
 public:
     template <class Array>
     static void Shuffle(Array& array) {
-        for (int i = static_cast<int>(std::size(array)) - 1; i > 0; --i) std::swap(array[i], array[Random::Range(0, i + 1)]);
+        for (int i = static_cast<int>(std::size(array)) - 1; i > 0; --i)
+            std::swap(array[i], array[Random::Range(0, i + 1)]);
     }
 };
 

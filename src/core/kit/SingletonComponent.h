@@ -26,7 +26,8 @@ private:
 
         const std::string name = ReadableName(typeid(T));
         if (!found.empty()) {
-            MyDebug::LogError("You have more than one " + name + " in the Scene. You only need one - it's a singleton!");
+            MyDebug::LogError("You have more than one " + name +
+                              " in the Scene. You only need one - it's a singleton!");
         }
         for (T* rival : found) rival->Object().Destroy();
         GameObject& object = GameObject::Create(name);

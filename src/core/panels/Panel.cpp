@@ -1,8 +1,8 @@
 #include "core/panels/Panel.h"
 
+#include "core/kit/Click.h"
 #include "core/panels/BackButtonController.h"
 #include "core/panels/PanelManager.h"
-#include "core/kit/Click.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 

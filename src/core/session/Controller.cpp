@@ -29,7 +29,6 @@ constexpr int kFrameRate = 60;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kCoverHoldSeconds = 1;
 constexpr float kCoverFadeSeconds = 1.2f;
-constexpr int kDeveloperBalance = 50000;
 constexpr int kBonusGems = 3;
 constexpr int kBonusHints = 1000;
 constexpr float kOpenGameVolume = 0.6f;
@@ -83,10 +82,8 @@ Task<> Controller::DelaySetUp() {
     // Whatever goes wrong here, the cover must still lift.
     Guarded(typeid(*this), [this] { SetUp(); });
     co_await Delay(kCoverHoldSeconds);
-    if (MasterControl::Instance->adsState == AdsState::UnlockAll) {
-        CoinManager::Instance->UpdateCoin(kDeveloperBalance);
-        CoinManager::Instance->UpdateHint(kDeveloperBalance);
-    }
+    MasterControl::GrantDeveloperBalances();
+    CoinManager::Instance->UpdateText();
     co_await Tweens::Alpha(*fakeLoading, 0, kCoverFadeSeconds).SetEase(Ease::OutQuad).Finished();
     fakeLoading->SetActive(false);
 }

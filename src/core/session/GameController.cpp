@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ads/rules/MasterAdsController.h"
 #include "core/dialogs/NewSettingPanel.h"
 #include "core/dialogs/RatePanel.h"
 #include "core/kit/MixArray.h"
@@ -73,7 +74,7 @@ void GameController::BeginLevel(int level, GameMode mode) {
     // TODO(#5): KitchenController::Clear()
     PrepareLevel(level, mode);
     SoundManager::Instance->PlayMusic(SFX::theme);
-    // TODO(#9): ++MasterControl::Instance->adsController->countGame
+    ++MasterControl::Instance->adsController->countGame;
 }
 
 void GameController::PrepareLevel(int level, GameMode mode) {
@@ -141,7 +142,8 @@ void GameController::ShowAdsInter() {
 
 void GameController::PlayVibration(int power) {
     using enum Vibrator::Impact;
-    if (Prefs::GetFlag(Vibration::kSwitchKey, true)) Service<Vibrator>().Play(power == 1 ? Medium : power == 2 ? Heavy : Light);
+    if (Prefs::GetFlag(Vibration::kSwitchKey, true))
+        Service<Vibrator>().Play(power == 1 ? Medium : power == 2 ? Heavy : Light);
 }
 
 void GameController::FinishLevel() {

@@ -2,15 +2,20 @@
 
 #include <utility>
 
+#include "ads/rules/MasterAdsController.h"
 #include "core/kit/AddressManager.h"
 #include "core/saved/PrefInfo.h"
-#include "core/services/FireBaseManager.h"
+#include "core/services/MasterControl.h"
 #include "engine/scene/Schema.h"
 
 namespace slurpkin {
 namespace {
 
 constexpr float kRemoteWaitSeconds = 5;
+
+bool RemoteStepEnded() {
+    return MasterControl::Instance && MasterControl::Instance->adsController->isLoadedFirebase;
+}
 
 }  // namespace
 
@@ -34,7 +39,7 @@ void MenuController::SetUp(std::function<void()> then) {
 
 Task<> MenuController::Spawn() {
     if (!PrefInfo::hasRemoteBuilding()) {
-        co_await WhenAny(WaitUntil(FireBaseManager::IsLoaded), Delay(kRemoteWaitSeconds));
+        co_await WhenAny(WaitUntil(RemoteStepEnded), Delay(kRemoteWaitSeconds));
     }
     isNew = PrefInfo::isRemoteBuildin();
     if (!homeNew) co_return;  // TODO(#6): drop this line once there is a home.

@@ -3,6 +3,7 @@
 #include "core/services/FacebookManager.h"
 #include "core/services/FireBaseManager.h"
 #include "engine/assets/Templates.h"
+#include "engine/scene/Use.h"
 #include "platform/Log.h"
 
 namespace slurpkin {
@@ -40,7 +41,7 @@ void PreLoad::RunAfterScreenLoad() {
 
 void PreLoad::InitFaceBook() {
     Log::Warning("Starting the social service");
-    Use<FacebookManager>().Init();
+    FacebookManager::Instance.Init();
 }
 
 void PreLoad::InitFirebase() {

@@ -74,7 +74,8 @@ void RewardEffect::Awake() {
 
 void RewardEffect::SetUp(int amount, const GameObject* from, std::function<void()> ac, bool quick, int target,
                          float delay, int sprite, bool isOldFly) {
-    const Burst burst{amount, from != nullptr ? from->Position() : Vec2{0}, targets.at(target), sprites.at(sprite), delay};
+    const Burst burst{amount, from != nullptr ? from->Position() : Vec2{0}, targets.at(target), sprites.at(sprite),
+                      delay};
     Clean();
     pending = std::move(ac);
     StartRoutine(isOldFly ? OldSequence(burst, quick) : Sequence(burst));
