@@ -33,6 +33,9 @@ public:
         GetPanel<T>([args...](T& panel) { panel.SetUp(args...); });
     }
 
+    /// The worker of `GetPanel`.
+    static Task<> Create(const std::type_info& type, std::function<void(Panel&)> onLoaded);
+
     static bool HasPanel(const std::type_info& type);
     /// Throws when none is registered.
     static Panel& GetPanel(const std::type_info& type);
@@ -48,8 +51,6 @@ public:
     static void RaiseScenePanel(const Panel& panel);
 
 private:
-    static Task<> Create(const std::type_info& type, std::function<void(Panel&)> onLoaded);
-
     std::map<std::type_index, Ref<Panel>> panels;
 };
 

@@ -13,6 +13,7 @@ public:
     static void Describe(Schema<ScrollView>& schema);
 
     GameObject& Content() const { return *content; }
+    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     /// From 0 at the left and the bottom to 1 at the right and the top.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
@@ -32,7 +33,6 @@ public:
 
 private:
     GameObject& Viewport() const { return *content->Parent(); }
-    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     /// How far the content has been scrolled from its top left, and how far it can be.
     Vec2 Offset() const;
     Vec2 Range() const;

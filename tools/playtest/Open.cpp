@@ -1,0 +1,58 @@
+#include "playtest/Open.h"
+
+#include <functional>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "core/dialogs/MessagePanel.h"
+#include "core/panels/PanelManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Use.h"
+#include "playtest/Script.h"
+
+namespace slurpkin::playtest {
+namespace {
+
+using SetUp = std::function<void(Panel&)>;
+
+/// The panels whose set-up takes arguments.
+const std::map<std::string, SetUp> kSetUps = {
+    {"MessagePanel",
+     [](Panel& panel) { static_cast<MessagePanel&>(panel).SetUp("Your drink is ready!", "MESSAGE", false, [] {}); }},
+};
+
+/// Any other panel names a `SetUp` action, or is simply shown.
+void SetUpAndShow(const ClassInfo& type, Panel& panel) {
+    if (const auto special = kSetUps.find(type.name); special != kSetUps.end()) {
+        special->second(panel);
+    } else if (const ActionInfo* action = type.FindAction("SetUp")) {
+        action->Call(panel, {}, {});
+    }
+    if (!panel.Object().ActiveSelf()) panel.Show();
+}
+
+Panel* FindInScene(const ClassInfo& type) {
+    for (Panel* panel : Use<Scene>().Root().GetAllInChildren<Panel>()) {
+        if (type.cast(panel) != nullptr && dynamic_cast<CreatedPanel*>(panel) == nullptr) return panel;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Open(const std::string& name) {
+    const ClassInfo* type = ClassInfo::Find(name);
+    if (Panel* panel = type != nullptr ? FindInScene(*type) : nullptr) return SetUpAndShow(*type, *panel);
+    if (!AssetStore::Current().Has(name, AssetStore::kTemplate))
+        throw BadScript(fmt::format("there is no panel or template '{}'", name));
+    if (type != nullptr) {
+        StartDetached(PanelManager::Create(*type->type, [type](Panel& panel) { SetUpAndShow(*type, panel); }));
+    } else {
+        Instantiate({name}, &PanelManager::Instance->Object()).SetActive(true);
+    }
+}
+
+}  // namespace slurpkin::playtest
