@@ -8,6 +8,8 @@
 #include "core/saved/PrefInfo.h"
 #include "core/services/FireBaseManager.h"
 #include "core/services/MasterControl.h"
+#include "core/session/Controller.h"
+#include "core/session/GameController.h"
 #include "engine/scene/Schema.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -21,7 +23,7 @@ constexpr const char* kSampleUnit = "sample/app-open";
 constexpr double kShelfLifeHours = 4;
 
 void HideCover() {
-    // TODO(#3): Controller::HideAdOpen()
+    if (Controller::Instance) Controller::Instance->HideAdOpen();
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void AppOpenAds::Describe(Schema<AppOpenAds>& schema) {
 }
 
 void AppOpenAds::LateUpdate() {
-    if (!isStart || !ad) return;  // TODO(#3): and Controller::Instance and GameController::Instance exist
+    if (!isStart || !ad || !Controller::Instance || !GameController::Instance) return;
     isStart = false;
     if (adapter->masterAdsController->isAllowFirstOpen(adapter->quitTime)) ShowOpenAppAds();
 }
@@ -80,7 +82,7 @@ bool AppOpenAds::ShowOpenAppAds() {
 
     if (IsAvailable() && !isShowingAd) {
         ListenToAd();
-        ad->Show();  // TODO(#3): Controller::ShowAdOpen(...)
+        Controller::Instance->ShowAdOpen([shown = ad] { shown->Show(); });
         Prefs::SetDate(AdKeys::kLastOpenAd, Now());
         Log::Info("Show app open ads!!!");
         AdEvents::Prepare(AdEvents::Type::OpenAd);

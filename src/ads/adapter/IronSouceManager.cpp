@@ -13,6 +13,8 @@
 #include "core/saved/PrefInfo.h"
 #include "core/services/FireBaseManager.h"
 #include "core/services/MasterControl.h"
+#include "core/session/Controller.h"
+#include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
@@ -50,7 +52,12 @@ void SetGameSpeed(float speed) {
 }
 
 void HideAdBreak() {
-    // TODO(#3): Controller::HideAdBreak()
+    if (Controller::Instance) Controller::Instance->HideAdBreak();
+}
+
+void ShowInterstitialBehindAdBreak() {
+    const auto show = [] { Mediation().ShowInterstitial(); };
+    Controller::Instance&& Controller::Instance->GetIsuseAdBreak() ? Controller::Instance->ShowAdBreak(show) : show();
 }
 
 void ReportEnd(std::optional<bool>& outcome, std::string_view level) {
@@ -136,7 +143,9 @@ void IronSouceManager::Update() {
     ReportEnd(isTrackingEndReward, FireBaseManager::LOG_CONTENT_CC_REWARD);
     if (std::exchange(isOnReward, false)) masterAdsController->OnRewarded();
 
-    revenue.ReportSome(1, "Mode0");  // TODO(#3): GameController::Instance's level and mode
+    if (!GameController::Instance) return;
+    const int level = GameController::Instance->currentLevel;
+    revenue.ReportSome(level == -1 ? 1 : level, ToString(GameController::Instance->currentMode));
 }
 
 void IronSouceManager::OnImpression(const ImpressionData* data) {
@@ -239,7 +248,7 @@ bool IronSouceManager::ShowInterstitial() {
         masterAdsController->InterstitialCallback(false);
     } else if (IsInterstitialReady()) {
         isAD = true;
-        Mediation().ShowInterstitial();  // TODO(#3): Controller::ShowAdBreak when armed
+        ShowInterstitialBehindAdBreak();
         AdEvents::Prepare(Type::Inter);
     } else {
         AdEvents::NoFill(Type::Inter);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "ads/panels/AdPanel.h"
+#include "ads/panels/RemoveInterPanel.h"
 #include "ads/rules/AdKeys.h"
 #include "ads/rules/IAdsController.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/FireBaseManager.h"
 #include "core/services/MasterControl.h"
+#include "core/session/Controller.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
 #include "platform/Clock.h"
@@ -26,11 +28,7 @@ double SecondsSince(std::string_view key) {
 }
 
 void DisarmAdBreak() {
-    // TODO(#3): Controller::SetUseAdBreak(false)
-}
-
-bool IsPauseBought() {
-    return false;  // TODO(#5): RemoveInterPanel::IsTemporaryDisableInter()
+    if (Controller::Instance) Controller::Instance->SetUseAdBreak(false);
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void MasterAdsController::StartStep() {
 }
 
 void MasterAdsController::AfterAdStep() {
-    // TODO(#3): if (const Ref<Panel> panel = std::exchange(currentPanel, nullptr)) panel->ShowAfterAd();
+    if (const Ref<Panel> panel = std::exchange(currentPanel, nullptr)) panel->ShowAfterAd();
 }
 
 void MasterAdsController::BannerStep() {
@@ -96,7 +94,7 @@ void MasterAdsController::BannerStep() {
 
 void MasterAdsController::InterstitialStep() {
     showInterstitial = false;
-    if (IsPauseBought()) {
+    if (RemoveInterPanel::IsTemporaryDisableInter()) {
         DisarmAdBreak();
         return;
     }
@@ -134,7 +132,7 @@ void MasterAdsController::OnApplicationFocus(bool focused) {
 
 // Interstitials
 
-bool MasterAdsController::ShowInterstitial([[maybe_unused]] Panel* panel, bool isNormal, bool useLevel) {
+bool MasterAdsController::ShowInterstitial(Panel* panel, bool isNormal, bool useLevel) {
     Log::Info("-------------------------SHOW INTERSTITIAL AD: !!!!--------------------");
     if (!ServesAds()) return false;
     if (!isAllowShowInter(false, isNormal, useLevel)) {
@@ -144,14 +142,15 @@ bool MasterAdsController::ShowInterstitial([[maybe_unused]] Panel* panel, bool i
     }
     Prefs::DeleteKey(AdKeys::kIntervalStart);
     Log::Info("->>>>>>>>>>>>>>>>>>>>>>>>>>>>ALLOW SHOW INTERSTITIAL AD: !!!!");
-    // TODO(#3): currentPanel = panel;
+    currentPanel = panel;
     showInterstitial = true;
     LoadInterstitial();
     return true;
 }
 
 bool MasterAdsController::isAllowShowInter(bool overwrite, bool isNormal, bool useLevel) const {
-    if (MasterControl::IsUnlockAll() || !PrefInfo::IsUsingAd() || IsPauseBought()) return false;
+    if (MasterControl::IsUnlockAll() || !PrefInfo::IsUsingAd() || RemoveInterPanel::IsTemporaryDisableInter())
+        return false;
     if (overwrite) return true;
     try {
         const double elapsed = SecondsSince(AdKeys::kIntervalStart);

@@ -3,9 +3,12 @@
 #include <limits>
 
 #include "ads/rules/MasterAdsController.h"
+#include "core/dialogs/UINoInternetPanel.h"
+#include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/LocalNotificationManager.h"
 #include "core/services/OfflineDays.h"
+#include "core/session/Controller.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
@@ -27,16 +30,16 @@ constexpr float kPatienceSeconds = 0.3f;
 constexpr int kNoPing = std::numeric_limits<int>::max();
 
 void OpenNoInternetDialog() {
-    // TODO(#3): PanelManager::GetPanel<UINoInternetPanel> then SetUp
+    PanelManager::Open<UINoInternetPanel>();
 }
 
 void ShowPleaseWait() {
-    // TODO(#3): Controller::Instance->pleaseWaitPanel->SetActive(true)
+    if (Controller::Instance) Controller::Instance->pleaseWaitPanel->SetActive(true);
 }
 
-Task<> SetBannerBackdrop([[maybe_unused]] bool shown) {
-    // TODO(#3): wait for Controller::Instance, then ShowAdBanner / HideAdBanner
-    co_return;
+Task<> SetBannerBackdrop(bool shown) {
+    while (!Controller::Instance) co_await NextFrame();
+    shown ? Controller::Instance->ShowAdBanner() : Controller::Instance->HideAdBanner();
 }
 
 /// The probe's answer, or `none` when it takes too long by the given clock.
