@@ -58,6 +58,12 @@ int MakeContactSheet(Arguments arguments) {
     return 0;
 }
 
+int ExportPicture(Arguments arguments) {
+    const Sheet sheet(arguments[0], FindHouseStyle(arguments[0]));
+    sheet.Draw(sheet.Find(arguments[1])).bitmap.Export(arguments[2]);
+    return 0;
+}
+
 int MakeSpectrograms(Arguments arguments) {
     Spectrograms(arguments[0], arguments.subspan(2)).SavePng(arguments[1]);
     return 0;
@@ -79,6 +85,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"assets", "ASSETS_DIR OUT_DIR", 2, BakeAssets},
     {"sheet", "SHEET.svg OUT.png [ID...]", 2, MakeContactSheet},
+    {"picture", "SHEET.svg ID OUT.png", 3, ExportPicture},
     {"sounds", "BANK.sounds.yaml OUT.png [NAME...]", 2, MakeSpectrograms},
     {"strip", "RIG_KEY SKIN[+SKIN][,SKIN...] OUT.png [ANIMATION[+ANIMATION][@TIME]...]", 3, MakeFrameStrips},
 };

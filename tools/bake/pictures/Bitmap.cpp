@@ -58,6 +58,12 @@ bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> kAlphaShift == UINT8_MAX; });
 }
 
+void Bitmap::Export(const Path& file) {
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    Paint([&](cairo_t* context) { status = cairo_surface_write_to_png(cairo_get_target(context), file.c_str()); });
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file.string() + ": cannot be written");
+}
+
 void Bitmap::SavePng(const Path& file) const {
     static std::once_flag configured;
     std::call_once(configured, [] { stbi_write_force_png_filter = kPngFilterUp; });

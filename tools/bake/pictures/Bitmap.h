@@ -40,6 +40,8 @@ public:
     bool IsOpaque() const;
     /// Writes the pixels as they are, so a translucent picture stays premultiplied.
     void SavePng(const Path& file) const;
+    /// Writes an ordinary PNG, with straight alpha, for other programs.
+    void Export(const Path& file);
 
 private:
     int width = 0;
