@@ -26,6 +26,7 @@ SLURPKIN_COMPONENT(AdInterPanel);
 
 void AdInterPanel::Describe(Schema<AdInterPanel>& schema) {
     schema.Base<Panel>();
+    schema.Action("SetUp", &AdInterPanel::SetUp);
     schema.Action("OpenURL", &AdInterPanel::OpenURL);
 }
 

@@ -20,6 +20,7 @@ SLURPKIN_COMPONENT(BuyCoinPanel);
 void BuyCoinPanel::Describe(Schema<BuyCoinPanel>& schema) {
     schema.Base<Panel>();
     schema.Field("btnAd", &BuyCoinPanel::btnAd);
+    schema.Action("SetUp", &BuyCoinPanel::SetUp);
     schema.Action("OnWatchAds", &BuyCoinPanel::OnWatchAds);
     schema.Action("OnClickClose", &BuyCoinPanel::OnClickClose);
 }

@@ -36,6 +36,7 @@ void RemoveInterPanel::Describe(Schema<RemoveInterPanel>& schema) {
     schema.Field("text1", &RemoveInterPanel::text1);
     schema.Field("text2", &RemoveInterPanel::text2);
     schema.Field("progAds", &RemoveInterPanel::progAds);
+    schema.Action("SetUp", &RemoveInterPanel::SetUp);
     schema.Action("OnClickWatchAd1", &RemoveInterPanel::OnClickWatchAd1);
     schema.Action("OnClickWatchAd2", &RemoveInterPanel::OnClickWatchAd2);
     schema.Action("OnClickClose", &RemoveInterPanel::OnClickClose);

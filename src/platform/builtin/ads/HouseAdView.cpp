@@ -62,6 +62,7 @@ void HouseAdView::ShowProgress() {
     const bool watched = IsWatched();
     progress->fillAmount = watched ? 1 : elapsed / terms.seconds;
     countdown->SetText(static_cast<int>(std::ceil(std::max(terms.seconds - elapsed, 0.0f))));
+    countdown->Object().SetActive(!watched);
     closeButton->SetActive(watched || (terms.rewarded && elapsed >= kEarliestLeaveSeconds));
     waiting->SetActive(!watched);
     rewardHint->SetActive(terms.rewarded);
