@@ -188,7 +188,7 @@ TEST_F(AdAdapterTest, CollapsibleBannerTakesTheStandardOnesPlaceAndIsReplacedEve
     for (int screen = 1; screen <= 3; ++screen) {
         EXPECT_TRUE(first) << "before screen " << screen;
         IronSouceManager::Instance->ReLoadCollapBanner();
-        Play(4);
+        Play(5);
         EXPECT_EQ(Banners().size(), 1U);
     }
     EXPECT_FALSE(first);

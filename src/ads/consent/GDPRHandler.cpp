@@ -29,6 +29,7 @@ bool GDPRHandler::isCMPConsent() {
     const std::string value = device == Device::Kind::Android
                                   ? PlayerPrefsNative::GetString(Consent::kAdditionalConsentKey, kNoConsent)
                                   : Prefs::GetString(Consent::kAdditionalConsentKey, kNoConsent);
+    Log::Error("CMPString: ({} characters)", value.size());
     return value.find(kMediationPartner) != std::string::npos || value.size() > kLongestRefusal;
 }
 

@@ -18,6 +18,12 @@ bool Exists(const std::string& path) {
     return fs::exists(path, countsAsMissing);
 }
 
+/// A first run on a full disk leaves an empty file behind, which is no damage.
+bool WasEverSaved(const std::string& path) {
+    std::error_code countsAsNotEmpty;
+    return Exists(path) && (fs::file_size(path, countsAsNotEmpty) != 0 || Exists(path + kBackupEnding));
+}
+
 /// Tries each way of reading in turn, as far as the disk is to blame.
 MemoryPreferences::Values ReadSave(const std::string& path) {
     for (const Access access : {Access::Read, Access::ReadExclusively}) {
@@ -51,7 +57,7 @@ bool IsSound(const std::string& path) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path(std::move(path)) {
-    if (!Exists(this->path)) return;
+    if (!WasEverSaved(this->path)) return;
     try {
         Load();
     } catch (const std::exception& error) {

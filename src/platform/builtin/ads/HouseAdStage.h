@@ -17,8 +17,8 @@ void AnswerLater(std::function<void()> callback, float seconds = 0);
 /// The canvas above the game on which the house services show their views, with the promotions that they take in turn.
 class HouseAdStage final : public Component {
 public:
-    /// About as long as a network takes, and so the banner comes when the loading cover has gone.
-    static constexpr float kBannerLoadSeconds = 3;
+    /// About as long as a network takes, and so the first banner arrives together with the game's backdrop for it.
+    static constexpr float kBannerLoadSeconds = 4;
     /// A failed banner is asked for again at once; this sets the pace of that.
     static constexpr float kBannerFailureSeconds = 10;
     /// How long an ad without a reward must be seen.
