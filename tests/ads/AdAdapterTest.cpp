@@ -2,6 +2,7 @@
 #include "core/dialogs/UINoInternetPanel.h"
 #include "core/services/GrantAfterVideo.h"
 #include "core/session/GameController.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
@@ -183,7 +184,7 @@ TEST_F(AdAdapterTest, CollapsibleBannerTakesTheStandardOnesPlaceAndIsReplacedEve
     Play(5);
     ASSERT_EQ(Banners().size(), 1U);
     const Ref<HouseBannerView> first = Banners().front();
-    EXPECT_LE(first->Object().AnchoredPosition().y + first->Object().Size().y, kFreeStrip);
+    EXPECT_LE((first->Object().WorldRect().max.y - Camera::Main().View().min.y) * kPixelsPerUnit, kFreeStrip);
 
     for (int screen = 1; screen <= 3; ++screen) {
         EXPECT_TRUE(first) << "before screen " << screen;
