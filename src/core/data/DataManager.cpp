@@ -149,7 +149,7 @@ void DataManager::PayInsteadOfItem(std::function<void()> onClosed) {
 Task<> DataManager::UnlockAndShow(ItemHandle item, std::function<void()> ac, Callback when) {
     PrefInfo::SetisUnlockedItem(item->type, item->id);
     const SpriteAtlas atlas = co_await AddressManager::LoadAssync(GetAslast(item->type));
-    // TODO(#5): open the item-unlocked pop-up: SetUp(atlas.GetSprite(item->iconName), item->type, "", true, 0); run
+    // TODO(#6): open the item-unlocked pop-up: SetUp(atlas.GetSprite(item->iconName), item->type, "", true, 0); run
     // ac at once for WhenOpened, else add it to hidePanel.
     static_cast<void>(when);
     if (ac) ac();

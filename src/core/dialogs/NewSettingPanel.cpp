@@ -9,7 +9,7 @@ SLURPKIN_COMPONENT(NewSettingPanel);
 
 void NewSettingPanel::SetUp() {
     SettingsDialog::SetUp();
-    // TODO(#6): Home::Instance->canClick = true, when there is a home.
+    // TODO(#7): Home::Instance->canClick = true, when there is a home.
 }
 
 void NewSettingPanel::ToHome() {

@@ -94,7 +94,7 @@ void SettingsDialog::Deactive() {
     if (IsDeactivated()) return;
     CreatedPanel::Deactive();
     Time::SetScale(1);
-    // TODO(#6): Home::Instance->isQuitActive = false, when there is a home.
+    // TODO(#7): Home::Instance->isQuitActive = false, when there is a home.
     GameController::Instance->canTap = true;
 }
 

@@ -122,14 +122,14 @@ bool Controller::IsPointerOverUIObject() {
 void Controller::PlayChallenge(int level, GameMode mode, bool delay) {
     MyDebug::LogFormat("LEVEL: {} {}", level, ToString(mode));
     if (level > GetTotalLevel(mode)) {
-        // TODO(#6): Home::Instance->Deactive() when it is active in the scene.
+        // TODO(#7): Home::Instance->Deactive() when it is active in the scene.
         FinishEndlessPanel::Instance->SetUp(Localization::Get("/Common/AvailableNextUpdateText"));
-        // TODO(#6): Home::Instance->isStarted = true, when there is a home.
+        // TODO(#7): Home::Instance->isStarted = true, when there is a home.
         return;
     }
-    // TODO(#6): Home::Instance->isStarted = true, when there is a home.
+    // TODO(#7): Home::Instance->isStarted = true, when there is a home.
     PrepareLevel(level, mode, delay);
-    // TODO(#6): MenuController::Instance->home->Hide(), when there is a home.
+    // TODO(#7): MenuController::Instance->home->Hide(), when there is a home.
 }
 
 void Controller::PrepareLevel(int level, GameMode mode, bool delay) {

@@ -59,7 +59,7 @@ void GameController::Awake() {
 
 void GameController::SetUp(int level, GameMode mode, bool /*isFromMenu*/, bool /*delay*/) {
     // TODO(#4): IngameController::ShowAll()
-    // TODO(#8): DailyChallengeManager::ClearChallenge()
+    // TODO(#9): DailyChallengeManager::ClearChallenge()
     BeginLevel(level, mode);
 }
 
@@ -71,7 +71,7 @@ void GameController::SetUpChallenge(int level, GameMode mode) {
 void GameController::BeginLevel(int level, GameMode mode) {
     MyDebug::LogFormat("SET UP GAME {} {}", level, ToString(mode));
     canTap = true;
-    // TODO(#5): KitchenController::Clear()
+    // TODO(#6): KitchenController::Clear()
     PrepareLevel(level, mode);
     SoundManager::Instance->PlayMusic(SFX::theme);
     ++MasterControl::Instance->adsController->countGame;
@@ -104,9 +104,9 @@ void GameController::Close() {
 void GameController::ClosePanelToHome() {
     // Each only when its Instance exists:
     // TODO(#4): NewGameUI::Close()
-    // TODO(#5): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
+    // TODO(#6): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
     // TODO(#4): NewResultPanel::Close()
-    // TODO(#8): ResultChallengePanel::Close()
+    // TODO(#9): ResultChallengePanel::Close()
 }
 
 void GameController::ActiveUI() {

@@ -22,7 +22,7 @@ bool RemoteStepEnded() {
 SLURPKIN_COMPONENT(MenuController);
 
 void MenuController::Describe(Schema<MenuController>& schema) {
-    // TODO(#6): make both required, and name the pet house in assets/core/startup/MainScene.yaml.
+    // TODO(#7): make both required, and name the pet house in assets/core/startup/MainScene.yaml.
     schema.Optional("homeOld", &MenuController::homeOld);
     schema.Optional("homeNew", &MenuController::homeNew);
 }
@@ -42,15 +42,15 @@ Task<> MenuController::Spawn() {
         co_await WhenAny(WaitUntil(RemoteStepEnded), Delay(kRemoteWaitSeconds));
     }
     isNew = PrefInfo::isRemoteBuildin();
-    if (!homeNew) co_return;  // TODO(#6): drop this line once there is a home.
+    if (!homeNew) co_return;  // TODO(#7): drop this line once there is a home.
     const Ref<GameObject> object = co_await AddressManager::InstantiateAsync(isNew ? homeNew : homeOld, &Object());
-    // TODO(#6): home = &object->Require<Home>(); home->PostInit();
+    // TODO(#7): home = &object->Require<Home>(); home->PostInit();
 }
 
 Task<> MenuController::ShowHome(std::function<void()> then) {
     co_await SpawnHome();
     if (!home) co_return;
-    // TODO(#6): home->SetUp(); home->Show();
+    // TODO(#7): home->SetUp(); home->Show();
     if (then) then();
 }
 
