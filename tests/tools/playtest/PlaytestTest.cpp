@@ -43,6 +43,8 @@ TEST_F(AssetCheckTest, ReportsEachBrokenAssetWithItsPlace) {
     assets.AddFile("test/Picture.yaml", "name: a\nImage: {sprite: ui/kit/nothing}");
     assets.AddFile("test/Mover.yaml", "\n\nAnimator: {start: Missing}");
     assets.AddFile("test/list.table.yaml", "[{include: test/nothing}]");
+    // The panel that the panels' own test opens is a component of these tests too.
+    assets.AddFile("test/NotePanel.yaml", "{NotePanel: {}}");
     const ScriptedServices services;
     EXPECT_THAT(CheckAssets(assets),
                 testing::ElementsAre(HasSubstr("test/Mover.yaml:3: "), HasSubstr("test/Picture.yaml:2: "),
