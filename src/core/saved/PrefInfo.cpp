@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 
 namespace slurpkin {
 namespace {
@@ -105,7 +106,12 @@ std::string DateText(std::string_view key, std::string_view fallback) {
 /// What goes into the cup starts unchosen; the scenery and the character start with their first item.
 int DefaultSelection(int type) {
     constexpr int kStrawType = 3;
-    // TODO(#4): return 20 for the character (type 6) when IngameController::Instance && Instance->_IsIOS
+    constexpr int kCharacterType = 6;
+    // The iOS build starts with the birdie.
+    constexpr int kIOSCharacter = 20;
+    if (type == kCharacterType && IngameController::Instance && IngameController::Instance->_IsIOS) {
+        return kIOSCharacter;
+    }
     return type >= 0 && type <= kStrawType ? -1 : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/Time.h"
 #include "platform/Preferences.h"
 #include "platform/Vibrator.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 
 namespace slurpkin {
@@ -58,13 +59,13 @@ void GameController::Awake() {
 }
 
 void GameController::SetUp(int level, GameMode mode, bool /*isFromMenu*/, bool /*delay*/) {
-    // TODO(#4): IngameController::ShowAll()
+    if (IngameController::Instance) IngameController::Instance->ShowAll();
     // TODO(#9): DailyChallengeManager::ClearChallenge()
     BeginLevel(level, mode);
 }
 
 void GameController::SetUpChallenge(int level, GameMode mode) {
-    // TODO(#4): IngameController::ShowAll()
+    if (IngameController::Instance) IngameController::Instance->ShowAll();
     BeginLevel(level, mode);
 }
 

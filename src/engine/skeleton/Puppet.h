@@ -45,6 +45,8 @@ public:
     /// Back to front, as of the last `Advance`; valid until the skin or an attachment is changed.
     std::vector<Part> Parts() const;
     const Affine& BonePlace(int bone) const { return bones[bone].place; }
+    /// What the slot shows as of the last `Advance`, or null.
+    const Attachment* Shown(int slot) const;
 
 private:
     struct BoneState {
@@ -60,7 +62,6 @@ private:
     Affine AnimatedPlace(int index) const;
     void PlaceBone(int index, float seconds);
     static void Swing(BoneState& state, Vec2 localTip, float seconds);
-    const Attachment* Shown(int slot) const;
     Color SlotColor(int slot) const;
 
     std::shared_ptr<const Rig> rig;

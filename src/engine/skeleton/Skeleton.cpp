@@ -145,6 +145,10 @@ void Skeleton::SetAttachment(int slot, const Attachment& attachment) {
     HoldSprites();
 }
 
+const Attachment* Skeleton::ShownAttachment(int slot) const {
+    return GetPuppet().Shown(slot);
+}
+
 Vec2 Skeleton::BonePosition(std::string_view bone) const {
     return RigToWorld().Apply(GetPuppet().BonePlace(BoneOf(*rig, bone)).origin);
 }

@@ -64,6 +64,8 @@ public:
     /// -1 when there is none.
     int FindSlot(std::string_view name) const;
     void SetAttachment(int slot, const Attachment& attachment);
+    /// What the slot shows now, or null.
+    const Attachment* ShownAttachment(int slot) const;
     Vec2 BonePosition(std::string_view bone) const;
 
     /// For the `Check` of a component that plays or wears these.
