@@ -11,6 +11,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Use.h"
+#include "play/result/NewResultPanel.h"
 #include "playtest/Script.h"
 
 namespace slurpkin::playtest {
@@ -22,6 +23,8 @@ using SetUp = std::function<void(Panel&)>;
 const std::map<std::string, SetUp> kSetUps = {
     {"MessagePanel",
      [](Panel& panel) { static_cast<MessagePanel&>(panel).SetUp("Your drink is ready!", "MESSAGE", false, [] {}); }},
+    // The result of a drink worth 25 coins.
+    {"NewResultPanel", [](Panel& panel) { static_cast<NewResultPanel&>(panel).SetUp(25, -1, 0, -1); }},
 };
 
 /// Any other panel names a `SetUp` action, or is simply shown.

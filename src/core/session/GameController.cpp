@@ -23,6 +23,7 @@
 #include "platform/Vibrator.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/result/NewResultPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -106,7 +107,7 @@ void GameController::ClosePanelToHome() {
     // Each only when its Instance exists:
     // TODO(#4): NewGameUI::Close()
     // TODO(#6): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
-    // TODO(#4): NewResultPanel::Close()
+    if (NewResultPanel::Instance) NewResultPanel::Instance->Close();
     // TODO(#9): ResultChallengePanel::Close()
 }
 
