@@ -8,7 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/render/SceneView.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Use.h"
 #include "platform/Window.h"
 
 namespace slurpkin {
@@ -47,14 +49,16 @@ Rect ScreenAreaIn(const Window& window) {
     return {bars, Vec2{width, height} - bars};
 }
 
-void GameLoop::Run() {
+bool GameLoop::Run() {
     FramePacer pacer;
-    while (!engine.QuitRequested()) {
+    const Scene& scene = Use<Scene>();
+    while (!engine.QuitRequested() && !scene.IsBroken()) {
         const float seconds = pacer.AwaitFrame();
         for (const WindowEvent& event : window.TakeEvents(minimised)) Handle(event);
         if (!minimised) Step(seconds);
     }
     engine.Quit();
+    return !scene.IsBroken();
 }
 
 void GameLoop::Handle(const WindowEvent& event) {

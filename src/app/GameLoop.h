@@ -19,8 +19,9 @@ class GameLoop {
 public:
     GameLoop(Engine& engine, Window& window, SceneView& view) : engine(engine), window(window), view(view) {}
 
-    /// Until the window is closed or the game asks to end; the engine has quit in order by then.
-    void Run();
+    /// Until the window is closed or the game asks to end; the engine has quit in order by then. Returns false when a
+    /// scene could not be loaded, which its fault has told.
+    bool Run();
 
 private:
     void Handle(const WindowEvent& event);

@@ -60,7 +60,8 @@ void SetIcon(SdlWindow& window) {
     if (!icon.IsEmpty()) window.SetIcon(&icon.At(0, 0), icon.Width(), icon.Height());
 }
 
-void Play(const CommandLine& line) {
+/// False when the game could not go on, as it has said.
+bool Play(const CommandLine& line) {
     // Missing files are found out before anything is opened. The font stands for all that is baked.
     AssetStore assets(ShareFolder());
     Font::Get();
@@ -77,7 +78,7 @@ void Play(const CommandLine& line) {
 
     Engine engine(assets, {ScreenAreaIn(window).Size(), std::random_device()(), /*realTime=*/true});
     PreLoad::Boot();
-    GameLoop(engine, window, view).Run();
+    return GameLoop(engine, window, view).Run();
 }
 
 int Fail(const std::exception& error, int status) {
@@ -95,8 +96,7 @@ int main(int argc, char** argv) {
         CommandLine line;
         DescribeOptions(app, line);
         app.parse(argc, argv);
-        Play(line);
-        return 0;
+        return Play(line) ? 0 : kFailure;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/GameLoop.h"
+#include "engine/assets/Templates.h"
 #include "engine/render/SceneView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
@@ -70,10 +71,26 @@ TEST_F(GameLoopTest, PassesInputOnAndPausesOnlyWhileMinimised) {
     ScriptedWindow window;
     window.script = {{PointerPressed, 425, 200}, {Unfocused}, {Minimised}, {Focused}, {Restored}, {Closed}};
     SceneView view(window);
-    GameLoop(*engine, window, view).Run();
+    EXPECT_TRUE(GameLoop(*engine, window, view).Run());
     EXPECT_EQ(witness.seen, "press 0.25,0.5; blur; pause; focus; resume; quit");
     EXPECT_EQ(window.frames, 4);
     EXPECT_EQ(window.waits, 2);
+}
+
+TEST_F(GameLoopTest, ASceneThatCannotBeReadOrBuiltEndsTheRun) {
+    assets.AddFile("test/Unreadable.yaml", "children: [");
+    assets.AddFile("test/Unbuildable.yaml", "{Camera: {orthographicSize: big}}");
+    for (const char* scene : {"test/Unreadable", "test/Unbuildable", "test/Missing"}) {
+        engine.emplace(assets, Engine::Options{});
+        StartDetached(LoadScene({scene}));
+        ScriptedWindow window;
+        window.script.assign(100, {PointerMoved, 0, 0});
+        SceneView view(window);
+        EXPECT_FALSE(GameLoop(*engine, window, view).Run()) << scene;
+        EXPECT_LT(window.frames, 5) << scene;
+        EXPECT_EQ(Use<Faults>().Count(), 1) << scene;
+    }
+    expectedFaults = 1;
 }
 
 }  // namespace

@@ -79,8 +79,12 @@ SceneLoad::SceneLoad(const TemplateRef& scene) : state(std::make_shared<State>(S
 }
 
 Task<> SceneLoad::Read(std::shared_ptr<State> state) {
-    state->pictures = co_await Prepare(state->scene);
-    state->done = true;
+    try {
+        state->pictures = co_await Prepare(state->scene);
+        state->done = true;
+    } catch (const std::exception& error) {
+        Use<Scene>().FailedToLoad(error);
+    }
 }
 
 bool SceneLoad::IsDone() const {
@@ -93,7 +97,11 @@ void SceneLoad::Activate() const {
 }
 
 Task<> LoadScene(TemplateRef scene) {
-    ActivateScene(scene, co_await Prepare(scene));
+    try {
+        ActivateScene(scene, co_await Prepare(scene));
+    } catch (const std::exception& error) {
+        Use<Scene>().FailedToLoad(error);
+    }
 }
 
 }  // namespace slurpkin

@@ -59,11 +59,20 @@ void Scene::EndFrame() {
             if (!top->keptAcrossScenes) top->Destroy();
         }
         DestroyDoomed();
-        Guarded(typeid(Scene), std::exchange(nextScene, nullptr));
+        try {
+            std::exchange(nextScene, nullptr)();
+        } catch (const std::exception& error) {
+            FailedToLoad(error);
+        }
     }
     StartPending();
     DropStopped();
     Use<Scheduler>().Sweep();
+}
+
+void Scene::FailedToLoad(const std::exception& error) {
+    ReportFault(typeid(Scene), error);
+    broken = true;
 }
 
 void Scene::DestroyDoomed() {

@@ -29,6 +29,9 @@ public:
 
     /// At the end of the frame, destroys all that is not kept across scenes and then calls `buildNext`.
     void Replace(std::function<void()> buildNext) { nextScene = std::move(buildNext); }
+    /// Counts the fault of a scene that could not be read or built. Without its scene the run cannot go on.
+    void FailedToLoad(const std::exception& error);
+    bool IsBroken() const { return broken; }
 
     // The steps of a frame, for the engine.
     void StartPending();
@@ -58,6 +61,7 @@ private:
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<GameObject>> doomed;
     std::function<void()> nextScene;
+    bool broken = false;
 };
 
 /// Calls every woken component of an object, as the pointer and the physics do. What one throws is a fault.
