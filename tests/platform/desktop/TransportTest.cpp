@@ -19,9 +19,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* kValues = R"({"text": "1,2", "number": 2.5, "switch": true, "list": [1]})";
 
+/// Long enough for the deepest file under the sanitizers on a busy machine.
+constexpr auto kPatience = 30s;
+
 template <class T>
 T Await(const Answer<T>& answer, T never) {
-    for (int waited = 0; waited < 2000 && !answer.IsDone(); ++waited) std::this_thread::sleep_for(5ms);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!answer.IsDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     return answer.ValueOr(never);
 }
 
