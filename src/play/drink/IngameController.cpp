@@ -407,8 +407,9 @@ void IngameController::SetFinish(bool isChallenge, bool isWin) {
 }
 
 void IngameController::PlayBurst(bool isWin) {
-    const std::vector<Sprite>& pictures = isWin ? winSprite : loseSprite;
-    winParticle->sprites = {Random::Pick(pictures)};
+    // Every shell of the burst throws the one picture.
+    const Sprite picture = Random::Pick(isWin ? winSprite : loseSprite);
+    for (ParticleSystem* shell : winParticle->Object().GetAllInChildren<ParticleSystem>()) shell->sprites = {picture};
     winParticle->Play();
 }
 

@@ -174,5 +174,21 @@ TEST_F(IngameControllerTest, TheCreatureMovesOnlyWhenItIsNotInPlace) {
     EXPECT_FLOAT_EQ(skeleton.Object().LocalScale().x, 1);
 }
 
+TEST_F(IngameControllerTest, AnInterfaceBlorvexTurnsPinkOnlyInTheIOSBuild) {
+    const std::string picture =
+        "children:\n"
+        "  - {name: blorvex, Skeleton: {rig: play/drink/creature, skin: cat/blorvex, onCanvas: true}, GraphicUIAnim: "
+        "{}}\n"
+        "  - {name: pig, Skeleton: {rig: play/drink/creature, skin: pig, onCanvas: true}, GraphicUIAnim: {}}\n";
+    const auto skins = [this](GameObject& root) {
+        RunFrames(1);
+        return root.Find("blorvex")->Require<Skeleton>().GetSkin().name + " " +
+               root.Find("pig")->Require<Skeleton>().GetSkin().name;
+    };
+    EXPECT_EQ(skins(Build(picture)), "cat/blorvex pig");
+    creature._IsIOS = true;
+    EXPECT_EQ(skins(Build(picture)), "pink/blorvex pig");
+}
+
 }  // namespace
 }  // namespace slurpkin
