@@ -67,15 +67,38 @@ TEST_F(InterstitialRuleTest, NothingIsQueuedWhileAdsAreOffOrPaused) {
 }
 
 TEST_F(InterstitialRuleTest, AnyTextInAnyTableAnswersFalse) {
+    // A table that does not parse stops the load there, so each rule that needs it or a later table says no.
+    const auto anyRule = [] {
+        return Allows(Request::Common) || Allows(Request::ItemList) || Rules().isAllowFirstOpen(9);
+    };
+    const auto itemListOrOpen = [] { return Allows(Request::ItemList) || Rules().isAllowFirstOpen(9); };
+    const auto appOpen = [] { return Rules().isAllowFirstOpen(9) || Rules().isAllowTabOpen(9); };
+    const std::pair<const char*, std::function<bool()>> tables[] = {
+        {"AdSetting_level", anyRule}, {"AdSetting_play", anyRule},   {"AdSetting_time_normal", anyRule},
+        {"Remote_Session", anyRule},  {"Remote_InterRule", anyRule}, {"Remote_InterRule2", itemListOrOpen},
+        {"TimeCoolDown", appOpen},    {"Open_ADS", appOpen},
+    };
     const std::string longText(100'000, '9');
-    for (const char* key :
-         {"AdSetting_level", "AdSetting_play", "AdSetting_time_normal", "Remote_Session", "Remote_InterRule"}) {
+    for (const auto& [key, passes] : tables) {
         for (const std::string& text : {std::string(), std::string("1,,2"), std::string("soon"), longText}) {
             Reinstall();
             Prefs::SetString(key, text);
             Boot();
-            EXPECT_FALSE(Allows(Request::Common) || Allows(Request::ItemList) || Rules().isAllowFirstOpen(9)) << key;
+            EXPECT_FALSE(passes()) << key << " '" << text.substr(0, 9) << "'";
         }
+    }
+
+    // So does a saved moment that cannot be read.
+    const std::pair<std::string_view, std::function<bool()>> moments[] = {
+        {AdKeys::kIntervalStart, [] { return Allows(Request::Common) || Allows(Request::ItemList); }},
+        {AdKeys::kItemListOpened, [] { return Allows(Request::ItemList); }},
+        {AdKeys::kLastOpenAd, [] { return Rules().isAllowTabOpen(9); }},
+    };
+    for (const auto& [key, passes] : moments) {
+        Reinstall();
+        Boot();
+        Prefs::SetString(key, "soon");
+        EXPECT_FALSE(passes()) << key;
     }
 
     Reinstall();
@@ -88,6 +111,13 @@ TEST_F(InterstitialRuleTest, AnyTextInAnyTableAnswersFalse) {
     Boot();
     Rules().SetRewardUser();
     EXPECT_FALSE(Allows(Request::Common));
+}
+
+TEST_F(InterstitialRuleTest, TheCoolDownsGoToThePetsFourNeedsAndNoFurther) {
+    services.remote.values = {{"TimeCoolDown", "5,6,7,8,9"}};
+    Boot();
+    EXPECT_EQ(PrefInfo::GetCoolDownEmo(3), 8);
+    EXPECT_FALSE(Prefs::HasKey("CoolDownEmo4"));
 }
 
 TEST_F(InterstitialRuleTest, OnlyAnAnswerRestartsTheInterval) {

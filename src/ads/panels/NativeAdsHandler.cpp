@@ -103,7 +103,13 @@ Task<> NativeAdsHandler::LoadAd(CancellationToken token) {
 
 void NativeAdsHandler::Fill() {
     FillStep(1, [this] {
+        // An ad without pictures has nothing to rotate, and the pictures of the ads before it are not its own.
         if (!imageAd) return;
+        imageAd->Object().SetActive(!nativeAd->images.empty());
+        if (nativeAd->images.empty()) {
+            rotation.Stop();
+            return;
+        }
         for (const std::string& image : nativeAd->images) adBannerSprites.push_back(PictureOf(image));
         index_ = 0;
         ChangeImage();

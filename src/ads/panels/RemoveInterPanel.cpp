@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -18,13 +19,18 @@
 namespace slurpkin {
 namespace {
 
-constexpr std::pair kDefaultMinutes(2, 6);
+constexpr std::string_view kDefaultMinutes = "2,6";
 
-/// The short and the long pause.
+/// The short and the long pause, from a text such as the default.
+std::optional<std::pair<int, int>> ReadMinutes(std::string_view text) {
+    const auto minutes = ParseIntList(text);
+    if (!minutes || minutes->size() < 2 || minutes->at(0) <= 0 || minutes->at(1) <= 0) return std::nullopt;
+    return std::pair(minutes->at(0), minutes->at(1));
+}
+
+/// A remote text that makes no sense gives way to the default, so that the offer still opens.
 std::pair<int, int> OfferedMinutes() {
-    const auto minutes = ParseIntList(Prefs::GetString("Time_RemoveInter"));
-    const bool usable = minutes && minutes->size() >= 2 && minutes->at(0) > 0 && minutes->at(1) > 0;
-    return usable ? std::pair(minutes->at(0), minutes->at(1)) : kDefaultMinutes;
+    return ReadMinutes(Prefs::GetString("Time_RemoveInter", kDefaultMinutes)).value_or(*ReadMinutes(kDefaultMinutes));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ads/rules/AdRuleTables.h"
 
+#include <algorithm>
+
 #include "core/saved/PrefInfo.h"
 #include "core/services/NumberText.h"
 #include "platform/Log.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kDefaultRewardSeconds = 15;
 constexpr int kDefaultOpenAdSeconds = 10;
+/// The pet's needs. Further numbers in the table would only fill the save with keys that nothing reads.
+constexpr int kNeeds = 4;
 
 bool ReadTable(std::string_view key, std::string_view fallback, std::string& text, std::vector<int>& table) {
     text = Prefs::GetString(key, fallback);
@@ -46,7 +50,9 @@ bool AdRuleTables::Load() {
 bool AdRuleTables::SetEmoCoolDownBuilding() {
     std::vector<int> seconds;
     if (!ReadTable("TimeCoolDown", "60,60,40,30", seconds)) return false;
-    for (int need = 0; need < std::ssize(seconds); ++need) PrefInfo::SetCoolDownEmo(need, seconds[need]);
+    for (int need = 0; need < std::min<int>(std::ssize(seconds), kNeeds); ++need) {
+        PrefInfo::SetCoolDownEmo(need, seconds[need]);
+    }
     return true;
 }
 

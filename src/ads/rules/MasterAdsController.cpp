@@ -1,6 +1,10 @@
 #include "ads/rules/MasterAdsController.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "ads/panels/AdPanel.h"
 #include "ads/panels/RemoveInterPanel.h"
@@ -22,9 +26,12 @@ namespace {
 constexpr float kBannerDelaySeconds = 4;
 constexpr float kRewardPatienceSeconds = 0.5f;
 
-/// A moment that was never saved is long ago.
+/// A moment that was never saved is long ago. One that is saved and cannot be read is an error, for the caller's guard.
 double SecondsSince(std::string_view key) {
-    return (Now() - Prefs::GetDate(key, DateTime(1990, 1, 1))).TotalSeconds();
+    if (!Prefs::HasKey(key)) return (Now() - DateTime(1990, 1, 1)).TotalSeconds();
+    const std::optional<DateTime> moment = Prefs::GetDate(key);
+    if (!moment) throw std::runtime_error(fmt::format("the saved {} is not a date", key));
+    return (Now() - *moment).TotalSeconds();
 }
 
 void DisarmAdBreak() {
@@ -158,8 +165,9 @@ bool MasterAdsController::isAllowShowInter(bool overwrite, bool isNormal, bool u
                                 (isReward ? tables.adSetting_time_reward : 0);
         Log::Info("<><><><>LEVEL :1 || TIME AD :{}", elapsed);
         return isNormal ? PassesCommonRule(elapsed >= interval, useLevel) : PassesItemListRule();
-    } catch (const std::out_of_range& error) {
-        Log::Info("Error: a rule table is missing or too short ({})", error.what());
+    } catch (const std::exception& error) {
+        // A table that is missing or too short, or a moment that does not parse.
+        Log::Info("Error: {}", error.what());
         return false;
     }
 }
@@ -266,8 +274,13 @@ bool MasterAdsController::isAllowFirstOpen(int time) const {
 }
 
 bool MasterAdsController::isAllowTabOpen(int time) const {
-    return isAllowFirstOpen(time) && masterControl->allowOpenAd() &&
-           SecondsSince(AdKeys::kLastOpenAd) >= tables.timerequireShow;
+    if (!isAllowFirstOpen(time) || !masterControl->allowOpenAd()) return false;
+    try {
+        return SecondsSince(AdKeys::kLastOpenAd) >= tables.timerequireShow;
+    } catch (const std::runtime_error& error) {
+        Log::Info("Error: {}", error.what());
+        return false;
+    }
 }
 
 // Native ads
