@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 
 namespace slurpkin {
 namespace {
@@ -273,7 +274,7 @@ void NewResultPanel::ToHome() {
 
 void NewResultPanel::LRMode() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#4): IngameController::Instance->ClearDIY()
+    if (IngameController::Instance) IngameController::Instance->ClearDIY();
     // TODO(#6): open SelectKitchenLevelPanel: its SetUp(), then this panel's Deactive()
 }
 
@@ -285,7 +286,7 @@ void NewResultPanel::DIYMode() {
 
 void NewResultPanel::OnClickShare() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#4): IngameController::Instance->ClearWaitAnim()
+    if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
     // TODO(#10): open SharePanel: its SetUp(), then canClick = true
     AskForInterstitial();
 }
