@@ -107,9 +107,9 @@ int NewResultPanel::MultiplierAt(float degrees) {
     return kOuterMultiplier;
 }
 
-void NewResultPanel::SetUp(long coins, int level, int plusProgress, int assetID) {
+void NewResultPanel::SetUp(long coins, int level, [[maybe_unused]] int plusProgress, [[maybe_unused]] int assetID) {
     FitMenuIcon(*settingImg);
-    multiCoin = 2;
+    multiCoin = kOuterMultiplier;
     earnedCoin = static_cast<int>(coins);
     if (coinText) coinText->SetText(earnedCoin);
     watchAdsBtn->interactable = true;
@@ -130,8 +130,6 @@ void NewResultPanel::SetUp(long coins, int level, int plusProgress, int assetID)
         filter->Object().SetActive(true);
         filter->SetEnabled(true);
         // TODO(#6): progressObj->SetUp(level, plusProgress, assetID)
-        static_cast<void>(plusProgress);
-        static_cast<void>(assetID);
     }
     Active();
 
