@@ -16,6 +16,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
 #include "platform/ServiceSettings.h"
+#include "play/drink/NewGameUI.h"
 
 namespace slurpkin {
 namespace {
@@ -164,7 +165,7 @@ void SettingsDialog::ToShop() {
 
 void SettingsDialog::OnClickClose() {
     PlaySound(SFX::clickSFX);
-    // TODO(#4): NewGameUI::ShowAgain(), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->ShowAgain();
     Close();
 }
 
@@ -189,11 +190,11 @@ bool SettingsDialog::checkPackageAppIsPresent(const std::string& package) {
 }
 
 void SettingsDialog::ShowHideGreenBG() {
-    // TODO(#4): NewGameUI::ShowHideGreenBG(), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->ShowHideGreenBG();
 }
 
 void SettingsDialog::ShowHideUI() {
-    // TODO(#4): NewGameUI::ShowHideUI(), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->ShowHideUI();
 }
 
 void SettingsDialog::LeaveLevel() {

@@ -23,6 +23,7 @@
 #include "platform/Vibrator.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/drink/NewGameUI.h"
 #include "play/result/NewResultPanel.h"
 
 namespace slurpkin {
@@ -84,7 +85,7 @@ void GameController::PrepareLevel(int level, GameMode mode) {
     isLevelDone = false;
     currentMode = mode;
     currentLevel = level;
-    // TODO(#4): PanelManager::Open<NewGameUI>()
+    PanelManager::Open<NewGameUI>();
     if (NewSettingPanel::Instance) NewSettingPanel::Instance->Deactive();
     isPlaying = true;
     ++playCount;
@@ -105,19 +106,19 @@ void GameController::Close() {
 
 void GameController::ClosePanelToHome() {
     // Each only when its Instance exists:
-    // TODO(#4): NewGameUI::Close()
+    if (NewGameUI::Instance) NewGameUI::Instance->Close();
     // TODO(#6): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
     if (NewResultPanel::Instance) NewResultPanel::Instance->Close();
     // TODO(#9): ResultChallengePanel::Close()
 }
 
 void GameController::ActiveUI() {
-    // TODO(#4): NewGameUI::Active(), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->Active();
 }
 
 void GameController::ToLevelMenu() {
     ToIQPackMenu();
-    // TODO(#4): NewGameUI::Close(), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->Close();
 }
 
 void GameController::ToIQPackMenu() {
@@ -133,7 +134,7 @@ void GameController::DoShowWin() {
 Task<> GameController::WinSequence() {
     if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayWinClip();
     co_await Delay(timeWaitShowWin);
-    // TODO(#4): NewGameUI::ShowResult(currentEarnedCoin, currentEarnedCoinKitchen), when it is open
+    if (NewGameUI::Instance) NewGameUI::Instance->ShowResult(currentEarnedCoin, currentEarnedCoinKitchen);
     co_await Delay(kDuckMusicAfterSeconds);
     SoundManager::Instance->StopMusic();
 }

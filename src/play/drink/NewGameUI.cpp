@@ -1,0 +1,357 @@
+#include "play/drink/NewGameUI.h"
+
+#include <functional>
+#include <string_view>
+
+#include "ads/adapter/IronSouceManager.h"
+#include "ads/rules/MasterAdsController.h"
+#include "core/dialogs/NewSettingPanel.h"
+#include "core/dialogs/PausePanel.h"
+#include "core/kit/Click.h"
+#include "core/kit/MyDebug.h"
+#include "core/kit/Navigation.h"
+#include "core/saved/PrefInfo.h"
+#include "core/services/MasterControl.h"
+#include "core/session/GameController.h"
+#include "core/sound/SoundManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+#include "play/drink/ListController.h"
+
+namespace slurpkin {
+namespace {
+
+// Whether the kitchen has been unlocked by plays, announced by its fly-in, and offered at all.
+constexpr std::string_view kKitchenUnlocked = "FirstTimeMode";
+constexpr std::string_view kKitchenFlownIn = "FirstTimeShowMode";
+constexpr std::string_view kKitchenOffered = "FirstShowNewMode";
+
+/// The play at which the kitchen button first flies in, when more plays are needed to unlock it.
+constexpr int kFlyInPlay = 2;
+/// Banners fit only screens narrower than this.
+constexpr float kBannerAspect = 0.75f;
+constexpr float kCloseVolume = 0.5f;
+constexpr float kClapDelaySeconds = 0.5f;
+
+// The kitchen button's fly-in.
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kFlySeconds = 0.4f;
+constexpr int kFlyInOrder = 10;
+/// How far the flight bows upwards on its way.
+constexpr float kFlightBow = 260;
+
+// The daily presents: the streak that earns each.
+constexpr int kStreakPresents[] = {1, 3, 7};
+/// The calendar's state of a day whose challenges are all done.
+constexpr int kDayDone = 1;
+
+}  // namespace
+
+SLURPKIN_COMPONENT(NewGameUI);
+
+void NewGameUI::Describe(Schema<NewGameUI>& schema) {
+    schema.Base<Panel>();
+    schema.Field("listCtrl", &NewGameUI::listCtrl);
+    schema.Field("lrModeBtn", &NewGameUI::lrModeBtn);
+    schema.Field("lrModeAnim", &NewGameUI::lrModeAnim);
+    schema.Field("noti", &NewGameUI::noti);
+    schema.Field("orderBtn", &NewGameUI::orderBtn);
+    schema.Field("notiDaily", &NewGameUI::notiDaily);
+    schema.Field("content", &NewGameUI::content);
+    schema.Field("banner", &NewGameUI::banner);
+    schema.Field("settingBtn", &NewGameUI::settingBtn);
+    schema.Field("settingImg", &NewGameUI::settingImg);
+    schema.Field("gameUIAnim", &NewGameUI::gameUIAnim);
+    schema.Field("filter", &NewGameUI::filter);
+    schema.Field("greenScr", &NewGameUI::greenScr);
+    schema.Field("canvas", &NewGameUI::canvas);
+    schema.Field("timeActiveResultPanel", &NewGameUI::timeActiveResultPanel);
+    schema.Field("delayTut", &NewGameUI::delayTut);
+    schema.Field("delayScale", &NewGameUI::delayScale);
+    schema.Action("OpenPause", &NewGameUI::OpenPause);
+    schema.Action("OnClickLRmode", &NewGameUI::OnClickLRmode);
+    schema.Action("OnClickShare", &NewGameUI::OnClickShare);
+    schema.Action("OnClickOrder", &NewGameUI::OnClickOrder);
+    schema.Action("OnClickDailyChallenge", &NewGameUI::OnClickDailyChallenge);
+    schema.Action("Retry", &NewGameUI::Retry);
+    schema.Action("ToHome", &NewGameUI::ToHome);
+    schema.Action("Skip", &NewGameUI::Skip);
+    schema.Action("Back", &NewGameUI::Back);
+}
+
+// A new drink
+
+void NewGameUI::SetUp() {
+    banner->SetActive(PrefInfo::IsUsingAd() && IronSouceManager::HasInternet() && Screen::Aspect() < kBannerAspect);
+    noti->SetActive(!PrefInfo::isPlayedLeftRightMode());
+    notiDaily->SetActive(CheckNotiDaily());
+    // TODO(#9): and no daily challenge runs (DailyChallengeManager::Instance->isChallenge)
+    notiDaily->Parent()->SetActive(PrefInfo::usingDailyChallenge() && PrefInfo::GetPlayTimes() > 1);
+    FitMenuIcon(*settingImg);
+
+    isReady = false;
+    listCtrl->Clear();
+    lrModeBtn->SetActive(false);
+    orderBtn->SetActive(false);
+    // TODO(#6): KitchenController::Instance->HideTable()
+    const std::function<void(bool)> ready = [self = Ref(this)](bool) {
+        if (!self) return;
+        self->canClick = true;
+        self->isReady = true;
+    };
+    // TODO(#4): IngameController::Instance->SetToDIYPos(ready), in place of the line below
+    ready(true);
+
+    if (PrefInfo::IsUnlockLRmode()) {
+        lrModeBtn->SetActive(true);
+        lrModeAnim->SetEnabled(false);
+    }
+    // TODO(#9): not in a daily challenge
+    if (PrefInfo::isUsingKitchen()) UnlockKitchen();
+    if (!lrModeBtn->ActiveSelf()) orderBtn->SetPosition(lrModeBtn->Position());
+
+    Show();
+    handOver.Stop();
+    if (IronSouceManager::Instance) IronSouceManager::Instance->ReLoadCollapBanner();
+}
+
+void NewGameUI::UnlockKitchen() {
+    const int plays = PrefInfo::GetPlayTimes();
+    if (plays > PrefInfo::GetRemoteRequirePlayKitchen() && Prefs::GetInt(kKitchenUnlocked) == 0) {
+        Prefs::SetInt(kKitchenUnlocked, 1);
+        PrefInfo::SetUnlockedLRmode();
+        Prefs::SetInt(kKitchenOffered, 1);
+        // TODO(#6): NewModePanel::SetUp("You have unlocked new play mode!", {}, "Play Now!", true, {})
+    } else if (plays == kFlyInPlay && Prefs::GetInt(kKitchenFlownIn) == 0) {
+        Prefs::SetInt(kKitchenFlownIn, 1);
+        PrefInfo::SetUnlockedLRmode();
+        ShowTutNewMode({0, 0});
+    }
+}
+
+bool NewGameUI::CheckNotiDaily() const {
+    const int streak = PrefInfo::GetDoneStreak();
+    for (int present = 0; present < std::ssize(kStreakPresents); ++present) {
+        if (streak >= kStreakPresents[present] && !PrefInfo::IsClaimedDailyReward(present)) return true;
+    }
+    return PrefInfo::GetDayInfo(Today()) != kDayDone;
+}
+
+// The click gate
+
+void NewGameUI::SetCanClick(bool value) {
+    if (isReady) canClick = value;
+}
+
+void NewGameUI::BlockClicks() {
+    // A build that ends after Done would otherwise let taps in again.
+    canClick = false;
+    isReady = false;
+}
+
+void NewGameUI::ShowAgain() {
+    if (isReady) canClick = true;
+    content->SetActive(true);
+}
+
+void NewGameUI::TemporaryHide() {
+    content->SetActive(false);
+}
+
+void NewGameUI::ShowHideGreenBG() {
+    greenScr->SetActive(!greenScr->ActiveSelf());
+}
+
+void NewGameUI::ShowHideUI() {
+    canvas->SetAlpha(canvas->Alpha() > 0 ? 0 : 1);
+}
+
+void NewGameUI::ShowHintAnim() {
+    gameUIAnim->SetEnabled(false);
+}
+
+// To the item list
+
+void NewGameUI::AcitveNextBtn() {
+    listCtrl->ActiveBtn();
+}
+
+void NewGameUI::CheckBtn() {
+    listCtrl->DeativeBtn();
+}
+
+Ref<GameObject> NewGameUI::GetTypeBtn(int id) const {
+    return listCtrl->TypeBtn(id);
+}
+
+void NewGameUI::RefreshList() {
+    listCtrl->RefreshList();
+}
+
+// The daily challenge's order
+
+void NewGameUI::ShowOrderBtn() {
+    orderBtn->SetActive(true);
+}
+
+void NewGameUI::ShowOrder() {
+    orderBtn->SetActive(false);
+    // TODO(#6): PanelManager::Open<OrderPanel>(false)
+}
+
+// The buttons
+
+void NewGameUI::AskForAdAfterFirstPlay() {
+    if (PrefInfo::usingInterFirstPlay() || PrefInfo::GetPlayTimes() > 1) {
+        MasterControl::Instance->adsController->ShowInterstitial(nullptr, true, false);
+    }
+}
+
+void NewGameUI::OpenPause() {
+    if (!Click(canClick)) return;
+    OpenPauseOrSettings();
+    AskForAdAfterFirstPlay();
+}
+
+void NewGameUI::OnClickLRmode() {
+    if (!canClick) return;
+    lrModeAnim->SetEnabled(false);
+    // TODO(#6): canClick = false. While `noti` shows: with at most "Remote_TimePlayKitchen" plays, NewModePanel::SetUp(
+    //           "Need to play more", {}, "Play Now!", true, {}) and canClick = true once it is open; otherwise `noti`
+    //           hidden, KitchenController::Instance->OnSelectLevel(0, false) and Deactive(). Without `noti`,
+    //           SelectKitchenLevelPanel::SetUp() and Deactive(). Then Hide() and AskForAdAfterFirstPlay().
+}
+
+void NewGameUI::OnClickShare() {
+    if (!canClick) return;
+    // TODO(#4): IngameController::Instance->ClearWaitAnim()
+    // TODO(#10): canClick = false; PanelManager::Open<SharePanel>() and TemporaryHide(); AskForAdAfterFirstPlay()
+}
+
+void NewGameUI::OnClickOrder() {
+    if (!ClickOnce(canClick)) return;
+    ShowOrder();
+}
+
+void NewGameUI::OnClickDailyChallenge() {
+    if (!Click(canClick)) return;
+    // TODO(#9): canClick = false; PanelManager::Open<CelendarPanel>(false)
+}
+
+void NewGameUI::Retry() {
+    PlaySound(SFX::clickSFX);
+    GameController::Instance->Retry();
+}
+
+void NewGameUI::ToHome() {
+    GameController::Instance->Close();
+}
+
+void NewGameUI::Skip() {
+    PlaySound(SFX::clickSFX);
+}
+
+// The kitchen button's fly-in
+
+void NewGameUI::ShowTutNewMode(Vec2 icon) {
+    if (lrModeBtn->ActiveSelf()) return;
+    StartRoutine(DoShowTutNewMode(icon));
+}
+
+Task<> NewGameUI::DoShowTutNewMode(Vec2 icon) {
+    // TODO(#6): deactivate an open NewModePanel
+    noti->SetActive(false);
+    filter->SetActive(true);
+    lrModeAnim->SetEnabled(false);
+    GameObject& button = *lrModeBtn;
+    const Vec2 restPlace = button.LocalPosition();
+    button.SetActive(true);
+    button.SetSize({tutSize, tutSize});
+    // Above the panel, the dimming filter included, while it flies.
+    Canvas& lift = button.Require<Canvas>();
+    lift.overrideSorting = true;
+    lift.sortingLayer = SortingLayer::FireWork;
+    lift.sortingOrder = kFlyInOrder;
+
+    button.SetPosition(icon);
+    GameObject& face = button.Child(0);
+    face.SetLocalScale(0);
+    Tweens::Scale(face, 1, delayTut - delayScale).SetEase(Ease::OutBack);
+    co_await Delay(delayTut);
+
+    Tweens::Value(button, tutSize, restSize, kShrinkSeconds, [&button](float side) {
+        button.SetSize({side, side});
+    }).OnComplete([anim = lrModeAnim] {
+        if (anim) anim->SetEnabled(true);
+    });
+    const Vec2 from = button.Position();
+    button.SetLocalPosition(restPlace);
+    const Vec2 to = button.Position();
+    button.SetPosition(from);
+    const Vec2 bow = (from + to) * 0.5f + Vec2{0, kFlightBow};
+    co_await Tweens::MoveSpline(button, {from, bow, to}, kFlySeconds).SetEase(Ease::InOutSine).Finished();
+    filter->SetActive(false);
+    noti->SetActive(true);
+    lift.overrideSorting = false;
+}
+
+// The hand-over to the result
+
+void NewGameUI::ShowResult(int earnedCoin, int earnedCoinKitchen) {
+    if (NewSettingPanel::Instance) NewSettingPanel::Instance->Close();
+    if (PausePanel::Instance) PausePanel::Instance->Close();
+    handOver.Stop();
+    handOver = StartRoutine(DoShowResult(earnedCoin, earnedCoinKitchen));
+}
+
+Task<> NewGameUI::DoShowResult(int earnedCoin, int earnedCoinKitchen) {
+    co_await Delay(timeActiveResultPanel);
+    SoundManager::Instance->PlaySFX(SFX::clap, 1, kClapDelaySeconds);
+    const int coins = PrefInfo::isUsingKitchen() ? earnedCoinKitchen : earnedCoin;
+    // TODO(#4): PanelManager::GetPanel<NewResultPanel>: SetUp(coins, -1, 0, -1), then Deactive() when still here
+    static_cast<void>(coins);
+}
+
+void NewGameUI::ShowResultFail(int level, int /*earnedCoin*/) {
+    GameController::Instance->currentEarnedCoin = 0;
+    handOver.Stop();
+    handOver = StartRoutine(DoShowResultFail(level));
+}
+
+Task<> NewGameUI::DoShowResultFail(int level) {
+    co_await Delay(timeActiveResultPanel);
+    MyDebug::LogFormat("LEVEL FAILED {}", level);
+    // TODO(#10): ResultPanelFail::Instance->SetUp(level)
+    Deactive();
+}
+
+// Coming and going
+
+void NewGameUI::Hide() {
+    if (ani) {
+        ani->SetTrigger("Close");
+    } else {
+        Deactive();
+    }
+}
+
+void NewGameUI::Active() {
+    Object().SetActive(true);
+}
+
+void NewGameUI::Deactive() {
+    if (IsDeactivated()) return;
+    PlaySound(SFX::popUpClose, kCloseVolume);
+    LeaveBackStack();
+    gameUIAnim->SetEnabled(true);
+    NewPanel<NewGameUI>::Deactive();
+}
+
+}  // namespace slurpkin
