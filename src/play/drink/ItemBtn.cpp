@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/ListController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
@@ -178,7 +179,7 @@ void ItemBtn::UnlockItem() {
 void ItemBtn::OnSelected() {
     PrefInfo::SetCurID(data->type, data->id);
     TakeSelectFrame();
-    // TODO(#4): IngameController::Instance->OnClick(data)
+    if (IngameController::Instance) IngameController::Instance->OnClick(data);
     LogEventSelect();
     ++MasterControl::Instance->adsController->countGame;
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/GridLayout.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/ItemBtn.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
@@ -104,7 +105,7 @@ void ListController::FitScreen() {
     const float aspect = Screen::Aspect();
     const bool narrow = aspect < kWideAspect;
     Object().SetLocalScale(narrow ? narrowScale : 1);
-    // TODO(#4): Object().SetPosition(IngameController::Instance->ListPos())
+    if (IngameController::Instance) Object().SetPosition(IngameController::Instance->ListPos());
     if (narrow) group->padding.bottom = narrowBottomPadding;
     const float height = !narrow ? viewHeightWide : aspect >= kTallAspect ? viewHeightTall : viewHeightTallest;
     viewPort->SetSize({viewWidth, height});
@@ -116,7 +117,7 @@ void ListController::Clear() {
     if (fill.IsCancelling()) return;
     if (NewGameUI::Instance) NewGameUI::Instance->SetCanClick(false);
     SoundManager::Instance->StopSFX();
-    // TODO(#4): IngameController::Instance->Clear()
+    if (IngameController::Instance) IngameController::Instance->Clear();
     // The character stays from one drink to the next.
     for (int i = 0; i < TabCount(); ++i) {
         if (i != kLastTab) PrefInfo::ClearCurId(i);
@@ -143,7 +144,7 @@ void ListController::OnClick(int type) {
     const int index = GetIndexOfTypeBtn(*tab);
     if (index > maxType) return;
     if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayBtnClick();
-    // TODO(#4): IngameController::Instance->PlayClickBtnEmoji()
+    if (IngameController::Instance) IngameController::Instance->PlayClickBtnEmoji();
     CheckBtn();
     curType = index;
     Open(index);
@@ -154,7 +155,7 @@ void ListController::OnClickNext() {
     if (fill.IsCancelling() || (NewGameUI::Instance && !NewGameUI::Instance->GetCanClick())) return;
     if (curType >= kLastTab) return;
     if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayBtnClick();
-    // TODO(#4): IngameController::Instance->PlayNextEmoji()
+    if (IngameController::Instance) IngameController::Instance->PlayNextEmoji();
     DeActiveBtn();
     CheckBtn();
     ++curType;
@@ -179,7 +180,7 @@ void ListController::OnClickDone() {
     if (NewGameUI::Instance) NewGameUI::Instance->BlockClicks();
     // TODO(#9): in a daily challenge, IngameController::Instance->SetFinish(true,
     //           DailyChallengeManager::Instance->OnCheckResult()) in place of the two lines below
-    // TODO(#4): IngameController::Instance->SetFinish(false, true)
+    if (IngameController::Instance) IngameController::Instance->SetFinish(false, true);
     GameController::Instance->DoShowWin();
     MasterControl::Instance->ShowInterstitialAd(nullptr, false, false);
     ++MasterControl::Instance->adsController->countGame;
@@ -309,8 +310,7 @@ void ListController::HideList() const {
 // The character list of the iOS variant
 
 std::vector<ItemHandle>& ListController::GetListInIOS(std::vector<ItemHandle>& list, int type) const {
-    // TODO(#4): pass IngameController::Instance->_IsIOS
-    return GetListInIOS(list, type, false);
+    return GetListInIOS(list, type, IngameController::Instance && IngameController::Instance->_IsIOS);
 }
 
 std::vector<ItemHandle>& ListController::GetListInIOS(std::vector<ItemHandle>& list, int type, bool isIOS) {

@@ -10,6 +10,7 @@
 #include "core/kit/Click.h"
 #include "core/kit/MyDebug.h"
 #include "core/kit/Navigation.h"
+#include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
 #include "core/session/GameController.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/Image.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/ListController.h"
+#include "play/result/NewResultPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -106,8 +109,11 @@ void NewGameUI::SetUp() {
         self->canClick = true;
         self->isReady = true;
     };
-    // TODO(#4): IngameController::Instance->SetToDIYPos(ready), in place of the line below
-    ready(true);
+    if (IngameController::Instance) {
+        IngameController::Instance->SetToDIYPos(ready);
+    } else {
+        ready(true);
+    }
 
     if (PrefInfo::IsUnlockLRmode()) {
         lrModeBtn->SetActive(true);
@@ -231,7 +237,7 @@ void NewGameUI::OnClickLRmode() {
 
 void NewGameUI::OnClickShare() {
     if (!canClick) return;
-    // TODO(#4): IngameController::Instance->ClearWaitAnim()
+    if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
     // TODO(#10): canClick = false; PanelManager::Open<SharePanel>() and TemporaryHide(); AskForAdAfterFirstPlay()
 }
 
@@ -315,8 +321,11 @@ Task<> NewGameUI::DoShowResult(int earnedCoin, int earnedCoinKitchen) {
     co_await Delay(timeActiveResultPanel);
     SoundManager::Instance->PlaySFX(SFX::clap, 1, kClapDelaySeconds);
     const int coins = PrefInfo::isUsingKitchen() ? earnedCoinKitchen : earnedCoin;
-    // TODO(#4): PanelManager::GetPanel<NewResultPanel>: SetUp(coins, -1, 0, -1), then Deactive() when still here
-    static_cast<void>(coins);
+    // A drink's result is level -1.
+    PanelManager::GetPanel<NewResultPanel>([coins, self = Ref(this)](NewResultPanel& result) {
+        result.SetUp(coins, -1, 0, -1);
+        if (self) self->Deactive();
+    });
 }
 
 void NewGameUI::ShowResultFail(int level, int /*earnedCoin*/) {
