@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/panels/BackButtonController.h"
 #include "core/panels/PanelManager.h"
+#include "core/session/GameController.h"
+#include "core/wallet/CoinManager.h"
 #include "engine/assets/AssetStore.h"
 #include "platform/Preferences.h"
 #include "platform/ShareFolder.h"
@@ -34,6 +37,9 @@ protected:
         game.Wait(0.5);
         return NewResultPanel::Instance->Object();
     }
+
+    static int Drinks() { return GameController::Instance->playCount; }
+    static int Coins() { return CoinManager::Instance->GetCoin(); }
 
     static bool Shows(const GameObject& panel, std::string_view name) {
         const GameObject* part = panel.Find(name);
@@ -72,6 +78,59 @@ TEST_F(NewResultPanelTest, AKitchenResultOffersItsOwnWaysOnAndNoWheel) {
         game.Wait(0.5);
     }
     EXPECT_EQ(Prefs::GetInt("FreeTrialSpin", -1), -1);
+}
+
+// The coins of the wheel always land; the next drink starts only from the panel that paid them, while it is open.
+TEST_F(NewResultPanelTest, TheWheelLeadsOnOnlyFromItsOwnOpenPanel) {
+    Open(-1);
+    NewResultPanel::Instance->WatchAds2();
+    int drinks = Drinks();
+    game.Wait(3);
+    EXPECT_EQ(Drinks(), drinks + 1);
+    EXPECT_FALSE(NewResultPanel::Instance);
+    EXPECT_GE(Coins(), 50);
+
+    // Leaving for the home while the coins fly.
+    int coins = Coins();
+    Open(-1);
+    NewResultPanel::Instance->WatchAds2();
+    NewResultPanel::Instance->ToHome();
+    drinks = Drinks();
+    game.Wait(3);
+    EXPECT_EQ(Drinks(), drinks);
+    EXPECT_GE(Coins(), coins + 50);
+
+    // Another result taking the place of the one that paid.
+    coins = Coins();
+    Open(-1);
+    NewResultPanel::Instance->WatchAds2();
+    drinks = Drinks();
+    Open(-1);
+    game.Wait(3);
+    EXPECT_EQ(Drinks(), drinks);
+    EXPECT_TRUE(NewResultPanel::Instance);
+    EXPECT_GE(Coins(), coins + 50);
+}
+
+TEST_F(NewResultPanelTest, AVideoPaysAlsoWhenThePanelWentWhileItPlayed) {
+    const int gems = CoinManager::Instance->GetHint();
+    Open(-1);
+    NewResultPanel::Instance->WatchAds();
+    NewResultPanel::Instance->ToHome();
+    game.Wait(4);
+    EXPECT_EQ(Coins(), 25);
+    // The result's own 25, and 25 with the coins.
+    EXPECT_EQ(CoinManager::Instance->GetHint(), gems + 50);
+}
+
+TEST_F(NewResultPanelTest, GoingBackLeadsHomeOnce) {
+    Open(-1);
+    game.Wait(1);
+    BackButtonController::Instance->Back();
+    BackButtonController::Instance->Back();
+    game.Wait(6);
+    EXPECT_FALSE(NewResultPanel::Instance);
+    EXPECT_EQ(game.Services().reports.Count("Endgame_Pet"), 1);
 }
 
 }  // namespace
