@@ -11,6 +11,7 @@ SLURPKIN_COMPONENT(QuitPanel);
 void QuitPanel::Describe(Schema<QuitPanel>& schema) {
     schema.Base<Panel>();
     schema.Field("messageText", &QuitPanel::messageText);
+    schema.Action("SetUp", &QuitPanel::SetUp);
     schema.Action("Quit", &QuitPanel::Quit);
 }
 

@@ -31,6 +31,7 @@ void RatePanel::Describe(Schema<RatePanel>& schema) {
     schema.Field("notRateImg", &RatePanel::notRateImg);
     schema.Field("hand", &RatePanel::hand);
     schema.Field("endHand", &RatePanel::endHand);
+    schema.Action("SetUp", &RatePanel::SetUp);
     schema.Action("SetStar", &RatePanel::SetStar);
     schema.Action("RateNow", &RatePanel::RateNow);
     schema.Action("Later", &RatePanel::Later);

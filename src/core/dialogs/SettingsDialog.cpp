@@ -59,6 +59,7 @@ void SettingsDialog::Describe(Schema<SettingsDialog>& schema) {
     schema.Required("w", &SettingsDialog::w);
     schema.Required("h", &SettingsDialog::h);
     schema.Required("refresh", &SettingsDialog::refresh);
+    schema.Action("SetUp", &SettingsDialog::SetUp);
     schema.Action("Sound", &SettingsDialog::Sound);
     schema.Action("Music", &SettingsDialog::Music);
     schema.Action("Vibration", &SettingsDialog::Vibration);

@@ -8,6 +8,11 @@ namespace slurpkin {
 
 SLURPKIN_COMPONENT(UINoInternetPanel);
 
+void UINoInternetPanel::Describe(Schema<UINoInternetPanel>& schema) {
+    schema.Base<Panel>();
+    schema.Action("SetUp", &UINoInternetPanel::SetUp);
+}
+
 void UINoInternetPanel::SetUp() {
     Show();
     GameController::Instance->canTap = false;

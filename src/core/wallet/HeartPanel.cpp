@@ -19,6 +19,7 @@ void HeartPanel::Describe(Schema<HeartPanel>& schema) {
     schema.Field("fullObj", &HeartPanel::fullObj);
     schema.Field("normalObj", &HeartPanel::normalObj);
     schema.Field("outOfHeartSFX", &HeartPanel::outOfHeartSFX);
+    schema.Action("SetUp", &HeartPanel::SetUp);
     schema.Action("GetHeart", &HeartPanel::GetHeart);
     schema.Action("OnBuyHeart", &HeartPanel::OnBuyHeart);
 }
