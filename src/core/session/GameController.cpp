@@ -119,6 +119,7 @@ void GameController::ActiveUI() {
 void GameController::ToLevelMenu() {
     ToIQPackMenu();
     if (NewGameUI::Instance) NewGameUI::Instance->Close();
+    // TODO(#10): SelectLevelPanel::Instance->SetUp(currentMode)
 }
 
 void GameController::ToIQPackMenu() {

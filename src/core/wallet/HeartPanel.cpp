@@ -58,6 +58,7 @@ Task<> HeartPanel::GrantHeart() {
     HeartManager::Instance->AddHeart(1);
     co_await DelayRealtime(kCloseAfterSeconds);
     Close();
+    // TODO(#10): ResultPanelFail::Instance->UpdateButton(), when the lose panel is open.
 }
 
 }  // namespace slurpkin
