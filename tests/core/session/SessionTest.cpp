@@ -63,6 +63,7 @@ TEST_F(SessionTest, AFirstWinUnlocksTheNextLevelAndAReplayPaysOnlyForBetterStars
     PrefInfo::SetLevelStats(7, mode, 3, true);
     Win(7, 3);
     EXPECT_EQ(Session().currentEarnedCoin, 10);
+    EXPECT_EQ(PrefInfo::GetTotalStar(mode), 1);  // replaced by the gain, as the level template has it
     Win(7, 3);
     EXPECT_EQ(Session().currentEarnedCoin, 2);
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(mode), unlocked + 1);
