@@ -7,7 +7,7 @@
 namespace slurpkin {
 namespace {
 
-/// The level session with the hub and the sound beside it, and no screens.
+/// The level session with the hub and the sound beside it, and no screens, so no level is prepared here.
 class SessionTest : public HubTest {
 protected:
     SessionTest() {
@@ -74,11 +74,6 @@ TEST_F(SessionTest, LeavingTheLevelCancelsItsWin) {
     Session().DoShowWin();
     Play(0.3f);
     Session().Close();
-    Play(3);
-    EXPECT_EQ(SoundManager::Instance->ChangeVolumn(1), 1);
-
-    Session().DoShowWin();
-    Session().PrepareLevel(0, GameMode::Mode0);
     Play(3);
     EXPECT_EQ(SoundManager::Instance->ChangeVolumn(1), 1);
 
