@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "core/dialogs/MessagePanel.h"
-#include "core/dialogs/SettingsDialog.h"
 #include "core/panels/PanelManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Templates.h"
@@ -24,9 +23,6 @@ using SetUp = std::function<void(Panel&)>;
 const std::map<std::string, SetUp> kSetUps = {
     {"MessagePanel",
      [](Panel& panel) { static_cast<MessagePanel&>(panel).SetUp("Your drink is ready!", "MESSAGE", false, [] {}); }},
-    // The settings and the pause panel set themselves up as their openers do.
-    {"NewSettingPanel", [](Panel& panel) { static_cast<SettingsDialog&>(panel).SetUp(); }},
-    {"PausePanel", [](Panel& panel) { static_cast<SettingsDialog&>(panel).SetUp(); }},
     // The result of a drink worth 25 coins.
     {"NewResultPanel", [](Panel& panel) { static_cast<NewResultPanel&>(panel).SetUp(25, -1, 0, -1); }},
 };
