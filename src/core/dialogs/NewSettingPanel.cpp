@@ -2,6 +2,7 @@
 
 #include "core/kit/Navigation.h"
 #include "engine/scene/Schema.h"
+#include "pet/home/Home.h"
 
 namespace slurpkin {
 
@@ -9,7 +10,7 @@ SLURPKIN_COMPONENT(NewSettingPanel);
 
 void NewSettingPanel::SetUp() {
     SettingsDialog::SetUp();
-    // TODO(#7): Home::Instance->canClick = true, when there is a home.
+    if (Home::Instance) Home::Instance->canClick = true;
 }
 
 void NewSettingPanel::ToHome() {

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "pet/home/Home.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
 #include "platform/ServiceSettings.h"
@@ -96,7 +97,7 @@ void SettingsDialog::Deactive() {
     if (IsDeactivated()) return;
     CreatedPanel::Deactive();
     Time::SetScale(1);
-    // TODO(#7): Home::Instance->isQuitActive = false, when there is a home.
+    if (Home::Instance) Home::Instance->isQuitActive = false;
     GameController::Instance->canTap = true;
 }
 

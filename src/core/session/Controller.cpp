@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Localization.h"
+#include "pet/home/Home.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 
@@ -122,14 +123,14 @@ bool Controller::IsPointerOverUIObject() {
 void Controller::PlayChallenge(int level, GameMode mode, bool delay) {
     MyDebug::LogFormat("LEVEL: {} {}", level, ToString(mode));
     if (level > GetTotalLevel(mode)) {
-        // TODO(#7): Home::Instance->Deactive() when it is active in the scene.
+        if (Home::Instance && Home::Instance->Object().ActiveInHierarchy()) Home::Instance->Deactive();
         FinishEndlessPanel::Instance->SetUp(Localization::Get("/Common/AvailableNextUpdateText"));
-        // TODO(#7): Home::Instance->isStarted = true, when there is a home.
+        if (Home::Instance) Home::Instance->isStarted = true;
         return;
     }
-    // TODO(#7): Home::Instance->isStarted = true, when there is a home.
+    if (Home::Instance) Home::Instance->isStarted = true;
     PrepareLevel(level, mode, delay);
-    // TODO(#7): MenuController::Instance->home->Hide(), when there is a home.
+    if (MenuController::Instance->home) MenuController::Instance->home->Hide();
 }
 
 void Controller::PrepareLevel(int level, GameMode mode, bool delay) {

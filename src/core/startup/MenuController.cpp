@@ -7,6 +7,7 @@
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
 #include "engine/scene/Schema.h"
+#include "pet/home/Home.h"
 
 namespace slurpkin {
 namespace {
@@ -22,9 +23,8 @@ bool RemoteStepEnded() {
 SLURPKIN_COMPONENT(MenuController);
 
 void MenuController::Describe(Schema<MenuController>& schema) {
-    // TODO(#7): make both required, and name the pet house in assets/core/startup/MainScene.yaml.
-    schema.Optional("homeOld", &MenuController::homeOld);
-    schema.Optional("homeNew", &MenuController::homeNew);
+    schema.Field("homeOld", &MenuController::homeOld);
+    schema.Field("homeNew", &MenuController::homeNew);
 }
 
 Task<> MenuController::SpawnHome() {
@@ -42,15 +42,16 @@ Task<> MenuController::Spawn() {
         co_await WhenAny(WaitUntil(RemoteStepEnded), Delay(kRemoteWaitSeconds));
     }
     isNew = PrefInfo::isRemoteBuildin();
-    if (!homeNew) co_return;  // TODO(#7): drop this line once there is a home.
     const Ref<GameObject> object = co_await AddressManager::InstantiateAsync(isNew ? homeNew : homeOld, &Object());
-    // TODO(#7): home = &object->Require<Home>(); home->PostInit();
+    home = &object->Require<Home>();
+    home->PostInit();
 }
 
 Task<> MenuController::ShowHome(std::function<void()> then) {
     co_await SpawnHome();
     if (!home) co_return;
-    // TODO(#7): home->SetUp(); home->Show();
+    home->SetUp();
+    home->Show();
     if (then) then();
 }
 
