@@ -15,7 +15,10 @@ class StartupTest : public EngineTest {
 protected:
     StartupTest() {
         assets.AddFile("test/Arrived.yaml", "{name: arrived}");
-        assets.AddFile("test/Home.yaml", "{name: house}");
+        // The least of a home: every place it refers to is the house itself.
+        assets.AddFile("test/Home.yaml",
+                       "{name: house, Home: {bottom: $self, notiSpin: $self, notiDaily: $self, filter: $self, "
+                       "spinTemp: $self, icon: $self, spinPos: $self}}");
     }
 
     /// The bar's fill in each frame of a loading scene at this speed, up to the frame in which the next scene came.
