@@ -19,6 +19,7 @@
 #include "core/wallet/FlyReward.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,8 @@ constexpr int kFlyingIcons = 15;
 constexpr float kGemBonusDelay = 0.1f;
 constexpr float kFireworkVolume = 0.5f;
 constexpr float kPayVolume = 1;
+constexpr float kBumpScale = 1.25f;
+constexpr float kBumpSeconds = 0.18f;
 
 /// The coin button stands beside the wheel's button after a drink, alone after a kitchen level.
 constexpr float kCoinButtonDrinkX = -121;
@@ -184,7 +187,15 @@ void NewResultPanel::FixedUpdate() {
 }
 
 void NewResultPanel::ReadPointer() {
-    multiCoin = MultiplierAt(pointer->Rotation());
+    const int multiplier = MultiplierAt(pointer->Rotation());
+    if (multiplier != multiCoin) {
+        // The amount jumps as the pointer crosses into another sector.
+        GameObject& amount = coinMultiText->Object();
+        Tweens::Cancel(amount);
+        amount.SetLocalScale(kBumpScale);
+        Tweens::Scale(amount, 1, kBumpSeconds).SetEase(Ease::OutBack);
+    }
+    multiCoin = multiplier;
     coinMultiText->SetText(multiCoin * earnedCoin);
 }
 
