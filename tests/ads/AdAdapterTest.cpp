@@ -61,6 +61,7 @@ TEST_F(AdAdapterTest, RewardedVideoAnswers) {
         {"offline when asked", Outcome::Complete, offline, {}, {}, true},
         {"offline when it is to show", Outcome::Complete, {}, offline, {}},
         {"test build", Outcome::Complete, [] { Hub().adsState = AdsState::AdsTest; }, {}, {}},
+        {"unlock-all build", Outcome::Complete, [] { Hub().adsState = AdsState::UnlockAll; }, {}, {}},
         {"never reported", Outcome::Complete, neverReported, {}, {false}},
         {"never reported, then offline", Outcome::Complete, neverReported, offline, {false}, true},
         {"the same without the check", Outcome::Complete, quietly, offline, {false}},
