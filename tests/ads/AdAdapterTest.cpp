@@ -164,6 +164,19 @@ TEST_F(AdAdapterTest, RevenueWaitsForALevelSessionAndCarriesItsParametersInOrder
     EXPECT_DOUBLE_EQ(services.reports.revenues[1].amount, kPaid);
 }
 
+TEST_F(AdAdapterTest, FocusRegainedBeforeTheAdaptersExistAsksForNothing) {
+    StartRemoteStep();
+    RunFrames(3);
+    Build("{Canvas: {}, children: [{name: panels, anchor: stretch, PanelManager: {}}]}");
+    Instantiate({"core/services/MasterControl"});
+    RunFrames(1);
+    engine->SetFocused(false);
+    engine->SetFocused(true);
+    EXPECT_FALSE(Rules().ShowBanner());
+    Play(6);
+    EXPECT_EQ(Banners().size(), 1U) << "the adapters still bring the banner once they are there";
+}
+
 TEST_F(AdAdapterTest, AFailedBannerIsAskedForAgainAtAGentlePace) {
     services.ads[Kind::Banner] = Outcome::NoFill;
     Boot();
