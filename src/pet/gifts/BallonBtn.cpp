@@ -18,6 +18,7 @@
 #include "pet/gifts/RewardItemPanel.h"
 #include "pet/home/HomePet.h"
 #include "pet/needs/PetController.h"
+#include "play/drink/IngameController.h"
 
 namespace slurpkin {
 namespace {
@@ -143,9 +144,10 @@ Task<> BallonBtn::ShowRandomPresent() {
         panel.SetUp(
             PetController::Instance->GEMSPRITE(), "Gem", gems,
             [gems] {
-                // TODO(#4): fly from IngameController::Instance, the drink scene's creature
+                const GameObject* creature =
+                    IngameController::Instance ? &IngameController::Instance->Object() : nullptr;
                 RewardEffect::Instance->SetUp(
-                    kGemIcons, nullptr,
+                    kGemIcons, creature,
                     [gems] {
                         CoinManager::Instance->AddHint(gems);
                         SoundManager::Instance->PlaySFX(SFX::rewardSFX);

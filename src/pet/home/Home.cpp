@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 
 namespace slurpkin {
@@ -84,8 +85,14 @@ void Home::SetUp() {
     GrantFreeSpinTicket();
     notiSpin->SetActive(CoinManager::Instance->GetGem() > 0);
     // TODO(#6): KitchenController::Instance->HideTable()
-    // TODO(#4): IngameController::Instance->Clear(), then SetToDIYPos with a callback that sets canClick on true
-    canClick = true;
+    if (!IngameController::Instance) {
+        canClick = true;
+        return;
+    }
+    IngameController::Instance->Clear();
+    IngameController::Instance->SetToDIYPos([self = Ref(this)](bool arrived) {
+        if (self && arrived) self->canClick = true;
+    });
 }
 
 void Home::GrantFreeSpinTicket() {
@@ -102,7 +109,7 @@ void Home::Show() {
         StartTask(DoShowTutAsync());
     }
     if (challengeBtn) challengeBtn->SetActive(PrefInfo::usingDailyChallenge() && spinTemp->ActiveSelf());
-    // TODO(#4): IngameController::Instance->SetEmoDance()
+    if (IngameController::Instance) IngameController::Instance->SetEmoDance();
     notiDaily->SetActive(CheckNotiDaily());
     if (!showRemoveInter && PrefInfo::IsUsingAd()) {
         showRemoveInter = true;

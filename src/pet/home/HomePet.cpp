@@ -30,6 +30,7 @@
 #include "pet/needs/NeedDrain.h"
 #include "pet/needs/PetController.h"
 #include "platform/Preferences.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 
 namespace slurpkin {
@@ -108,7 +109,7 @@ HomePet* HomePet::Current() {
 
 void HomePet::SetUp() {
     spinImg->sprite = spinIOS;
-    // TODO(#4): IngameController::Instance->HideAll()
+    if (IngameController::Instance) IngameController::Instance->HideAll();
     // The meters drained the needs live while the house was showing; the drain since the leave time must not be
     // applied on top of that.
     if (Object().ActiveInHierarchy()) PrefInfo::SetLogOutTime();
@@ -205,7 +206,7 @@ void HomePet::OnClickInventory() {
 void HomePet::OnClickDrinkNew() {
     if (!canClick || isStarted) return;
     canClick = false;
-    // TODO(#4): IngameController::Instance->ShowAnimVisibleIn()
+    if (IngameController::Instance) IngameController::Instance->ShowAnimVisibleIn();
     GameController::Instance->SetUp(0, GameMode::Mode0, false, false);
     MonsterSoundController::Instance->PlayRandomSFX(kDrinkVoiceDelay);
     SoundManager::Instance->StopMusic();

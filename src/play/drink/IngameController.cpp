@@ -15,6 +15,8 @@
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/tween/Tweens.h"
+#include "pet/home/Home.h"
+#include "pet/needs/PetController.h"
 #include "play/drink/MonsterSoundController.h"
 
 namespace slurpkin {
@@ -354,7 +356,7 @@ Task<> IngameController::React(ItemHandle item) {
 // The nag
 
 bool IngameController::MayNag() const {
-    // TODO(#7): only while a home exists and is not shown (Home::Instance).
+    if (!Home::Instance || Home::Instance->Object().ActiveInHierarchy()) return false;
     // TODO(#4): only while NewGameUI::Instance exists and allows clicks.
     return false;
 }
@@ -602,7 +604,7 @@ void IngameController::ShowAnimVisibleIn() {
 }
 
 void IngameController::ShowAll() {
-    // TODO(#7): PetController::Hide(), when the pet exists.
+    if (PetController::Instance) PetController::Instance->Hide();
     Object().Child(0).SetActive(true);
 }
 
