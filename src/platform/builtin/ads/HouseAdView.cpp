@@ -32,6 +32,7 @@ void HouseAdView::Describe(Schema<HouseAdView>& schema) {
     schema.Field("closeButton", &HouseAdView::closeButton);
     schema.Field("waiting", &HouseAdView::waiting);
     schema.Field("rewardHint", &HouseAdView::rewardHint);
+    schema.Field("breakHint", &HouseAdView::breakHint);
     schema.Field("collectButton", &HouseAdView::collectButton);
     schema.Field("continueButton", &HouseAdView::continueButton);
     schema.Action("OnClickClose", &HouseAdView::OnClickClose);
@@ -66,6 +67,7 @@ void HouseAdView::ShowProgress() {
     closeButton->SetActive(watched || (terms.rewarded && elapsed >= kEarliestLeaveSeconds));
     waiting->SetActive(!watched);
     rewardHint->SetActive(terms.rewarded);
+    breakHint->SetActive(!terms.rewarded);
     collectButton->SetActive(watched && terms.rewarded);
     continueButton->SetActive(watched && !terms.rewarded);
 }

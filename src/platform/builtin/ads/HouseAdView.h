@@ -43,6 +43,7 @@ private:
     // The bottom of the screen, for each kind of ad while it runs and when it is over.
     Ref<GameObject> waiting;
     Ref<GameObject> rewardHint;
+    Ref<GameObject> breakHint;
     Ref<GameObject> collectButton;
     Ref<GameObject> continueButton;
 
