@@ -16,6 +16,7 @@ void DataItems::Describe(Schema<DataItems>& schema) {
     schema.Field("adsRequire", &DataItems::adsRequire);
     schema.Required("iconName", &DataItems::iconName);
     schema.Optional("obj", &DataItems::obj);
+    schema.Optional("picture", &DataItems::picture);
     schema.Optional("lockIcon", &DataItems::lockIcon);
 }
 

@@ -34,6 +34,8 @@ struct DataItems {
     std::string iconName;
     /// What is placed into the drink or the scene. Characters and straws are parts of the rig and need none.
     TemplateRef obj;
+    /// What a background shows.
+    SpriteRef picture;
     /// Shown on a locked kitchen prize. It comes from the prize's level.
     SpriteRef lockIcon;
 };

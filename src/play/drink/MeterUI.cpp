@@ -1,0 +1,11 @@
+#include "play/drink/MeterUI.h"
+
+#include "engine/scene/Schema.h"
+
+namespace slurpkin {
+
+SLURPKIN_COMPONENT(MeterUI);
+
+void MeterUI::Describe(Schema<MeterUI>& /*schema*/) {}
+
+}  // namespace slurpkin
