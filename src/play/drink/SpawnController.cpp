@@ -11,7 +11,9 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/drink/NewGameUI.h"
 
 namespace slurpkin {
 namespace {
@@ -62,7 +64,7 @@ Task<> SpawnController::SetObj(ItemHandle item) {
             co_await SpawnToppin(item->obj);
             break;
         case TypeItems::straw:
-            // TODO(#4): IngameController::Instance->SetStraw(item->id);
+            IngameController::Instance->SetStraw(item->id);
             break;
         case TypeItems::table:
             co_await SpawnTable(item->obj);
@@ -71,7 +73,7 @@ Task<> SpawnController::SetObj(ItemHandle item) {
             co_await SetBackGround(item->picture);
             break;
         case TypeItems::monster:
-            // TODO(#4): IngameController::Instance->ChangeSkin(item->id);
+            IngameController::Instance->ChangeSkin(item->id);
             break;
     }
 }
@@ -83,22 +85,21 @@ Task<> SpawnController::EnsureCup() {
     PrefInfo::SetCurID(original->type, original->id);
     // TODO(#9): DailyChallengeManager::AddUsingItem(original);
     co_await SpawnCup(original->obj);
-    // TODO(#4): NewGameUI::Instance->CheckBtn() shows the cup's tab as done.
+    if (NewGameUI::Instance) NewGameUI::Instance->CheckBtn();  // the cup's tab shows it as chosen
 }
 
 Task<> SpawnController::SpawnCup(TemplateRef asset) {
     ClickBlock block(*this);
     idleStraw = finishStraw = nullptr;
-    if (liquid) {
-        // TODO(#4): NewGameUI::Instance->CheckBtn(): the flavour and the toppings must be chosen again.
-    }
+    // The flavour and the toppings must be chosen again.
+    if (liquid && NewGameUI::Instance) NewGameUI::Instance->CheckBtn();
     if (!listToppin.empty()) {
         listToppin.clear();
         // TODO(#9): DailyChallengeManager::ClearToppin();
     }
     if (cupParent->ChildCount() > 0) {
         for (GameObject* old : std::vector(cupParent->Children())) ReleasGO(*old);
-        // TODO(#4): IngameController::Instance->countIce = 0;
+        if (IngameController::Instance) IngameController::Instance->countIce = 0;
     }
     liquid = nullptr;
 
@@ -122,9 +123,9 @@ void SpawnController::FindStrawAnchors() {
         const GameObject& anchors = cup->Child(kStrawAnchors);
         if (anchors.ChildCount() >= 1) idleStraw = &anchors.Child(0);
         if (anchors.ChildCount() >= 2) finishStraw = &anchors.Child(1);
-        // TODO(#4): IngameController::Instance->SetStrawPos(idleStraw, true);
-    } else {
-        // TODO(#4): IngameController::Instance->ResetPosStraw();
+        if (IngameController::Instance && idleStraw) IngameController::Instance->SetStrawPos(*idleStraw, true);
+    } else if (IngameController::Instance) {
+        IngameController::Instance->ResetPosStraw();
     }
 }
 
@@ -192,10 +193,12 @@ Task<> SpawnController::SetBackGround(SpriteRef asset) {
 }
 
 void SpawnController::Finish() {
-    if (finishStraw) {
-        // TODO(#4): IngameController::Instance->SetStrawPos(finishStraw, false);
-    } else {
-        // TODO(#4): IngameController::Instance->TurnOffOverrideStraw();
+    if (IngameController::Instance) {
+        if (finishStraw) {
+            IngameController::Instance->SetStrawPos(*finishStraw, false);
+        } else {
+            IngameController::Instance->TurnOffOverrideStraw();
+        }
     }
     if (anim) anim->SetTrigger("Drink");
 }
@@ -267,11 +270,11 @@ Task<Ref<GameObject>> SpawnController::TablePos(CancellationToken token) {
 }
 
 void SpawnController::DeativeClick() {
-    // TODO(#4): if (NewGameUI::Instance) NewGameUI::Instance->SetCanClick(false);
+    if (NewGameUI::Instance) NewGameUI::Instance->SetCanClick(false);
 }
 
 void SpawnController::EnableClick() {
-    // TODO(#4): if (NewGameUI::Instance) NewGameUI::Instance->SetCanClick(true);
+    if (NewGameUI::Instance) NewGameUI::Instance->SetCanClick(true);
 }
 
 }  // namespace slurpkin

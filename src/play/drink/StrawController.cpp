@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Schema.h"
+#include "play/drink/IngameController.h"
 
 namespace slurpkin {
 
@@ -13,8 +14,7 @@ void StrawController::Describe(Schema<StrawController>& schema) {
 }
 
 void StrawController::OnTriggerEnter(Collider& other) {
-    // TODO(#4): IngameController::Instance->DoSuckAnim(other.Object());
-    static_cast<void>(other);
+    IngameController::Instance->DoSuckAnim(other.Object());
 }
 
 }  // namespace slurpkin

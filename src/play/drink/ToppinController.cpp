@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
-#include "play/drink/SpawnController.h"
+#include "play/drink/IngameController.h"
 
 namespace slurpkin {
 
@@ -19,8 +19,7 @@ void ToppinController::Update() {
     }
     if (!isView) return;
     isView = false;
-    // TODO(#4): IngameController::Instance->ReleasToppin(Object());
-    if (SpawnController* spawn = Object().GetInParent<SpawnController>()) spawn->ReleasGO(Object());
+    IngameController::Instance->ReleasToppin(Object());
 }
 
 }  // namespace slurpkin

@@ -3,13 +3,13 @@
 #include "core/data/DataManager.h"
 #include "core/sound/SoundTest.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/SpawnController.h"
 
 namespace slurpkin {
 
-/// The drink's scene as the level lays it out, with the game's data and sounds: a background, the table's far edge
-/// where the creature would stand, and the cup 240 units in front of it.
+/// The drink's scene, with the game's data and sounds, and no panel over it.
 class DrinkStage : public SoundTest {
 protected:
     static constexpr float kSettleSeconds = 4;
@@ -18,6 +18,7 @@ protected:
     DrinkStage() {
         Instantiate({"play/drink/MonsterSoundController"});
         Instantiate({"core/data/DataManager"});
+        stage.Require<IngameController>().ShowAll();
     }
 
     ItemHandle Item(TypeItems type, int id) const { return DataManager::Instance->GetItem(ToInt(type), id); }
@@ -30,18 +31,9 @@ protected:
 
     int CupsStanding() const { return cups.ChildCount(); }
 
-    GameObject& stage = Build(R"(
-        name: drink
-        SpawnController: {cupParent: $cups, bgRen: $background}
-        children:
-          - name: edge
-            at: [0, -0.3]
-            children:
-              - {name: background, at: [0, 0.3], SpriteRenderer: {sortingLayer: Background}}
-              - {name: cups, at: [0, -1.25]}
-    )");
+    GameObject& stage = Instantiate({"play/drink/DrinkScene"});
     SpawnController& spawn = stage.Require<SpawnController>();
-    GameObject& cups = *stage.Find("cups");
+    GameObject& cups = *stage.Find("cupParent");
     SpriteRenderer& background = stage.Find("background")->Require<SpriteRenderer>();
 };
 

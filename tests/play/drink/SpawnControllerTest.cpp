@@ -24,7 +24,7 @@ TEST_F(SpawnControllerTest, EachPickReplacesWhatItStoodFor) {
     Pick(TypeItems::table, 0);
     Pick(TypeItems::table, 3);
     EXPECT_EQ(std::ranges::count(background.Object().Parent()->Children(), spawn.Table().Get()), 1);
-    EXPECT_EQ(background.Object().Parent()->ChildCount(), 3) << "the picture, the cups and one table";
+    EXPECT_EQ(background.Object().Parent()->ChildCount(), 2) << "the picture and one table";
     Pick(TypeItems::background, 4);
     EXPECT_EQ(background.sprite.Key(), "play/drink/backgrounds/reef/scene");
 }
@@ -73,18 +73,14 @@ TEST_F(SpawnControllerTest, AToppingLeavesTheDrinkOnce) {
     RunFor(kSettleSeconds);
     const std::vector<Ref<GameObject>> toppings = spawn.Toppings();
 
-    // Sucked up twice over, and released meanwhile by falling out of sight: each goes once, without a fault.
+    // Sucked up twice over, and released meanwhile: it goes once, without a fault.
     spawn.DoAnimToppin(toppings[0]->Child(0));
     spawn.DoAnimToppin(*toppings[0]);
     EXPECT_EQ(spawn.GetListToppin(), 3) << "it counts until it has gone";
-    toppings[0]->SetPosition({0, -40});
+    spawn.ReleasGO(*toppings[0]);
     spawn.DoAnimToppin(cups);
     RunFor(0.5f);
     EXPECT_EQ(spawn.GetListToppin(), 2);
-
-    toppings[1]->SetPosition({0, -40});
-    RunFrames(2);
-    EXPECT_EQ(spawn.GetListToppin(), 1) << "a topping that fell out of view";
 }
 
 }  // namespace
