@@ -47,8 +47,8 @@ constexpr float kClapDelaySeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kFlySeconds = 0.4f;
 constexpr int kFlyInOrder = 10;
-/// How far the flight bows upwards on its way.
-constexpr float kFlightBow = 260;
+/// How far the flight bows upwards on its way, for its length.
+constexpr float kFlightBow = 0.3f;
 
 // The daily presents: the streak that earns each.
 constexpr int kStreakPresents[] = {1, 3, 7};
@@ -78,6 +78,7 @@ void NewGameUI::Describe(Schema<NewGameUI>& schema) {
     schema.Field("timeActiveResultPanel", &NewGameUI::timeActiveResultPanel);
     schema.Field("delayTut", &NewGameUI::delayTut);
     schema.Field("delayScale", &NewGameUI::delayScale);
+    schema.Action("SetUp", &NewGameUI::SetUp);
     schema.Action("OpenPause", &NewGameUI::OpenPause);
     schema.Action("OnClickLRmode", &NewGameUI::OnClickLRmode);
     schema.Action("OnClickShare", &NewGameUI::OnClickShare);
@@ -277,7 +278,8 @@ Task<> NewGameUI::DoShowTutNewMode(Vec2 icon) {
     filter->SetActive(true);
     lrModeAnim->SetEnabled(false);
     GameObject& button = *lrModeBtn;
-    const Vec2 restPlace = button.LocalPosition();
+    // From its anchor, which holds before the first layout as well.
+    const Vec2 restPlace = button.AnchoredPosition();
     button.SetActive(true);
     button.SetSize({tutSize, tutSize});
     // Above the panel, the dimming filter included, while it flies.
@@ -298,11 +300,12 @@ Task<> NewGameUI::DoShowTutNewMode(Vec2 icon) {
         if (anim) anim->SetEnabled(true);
     });
     const Vec2 from = button.Position();
-    button.SetLocalPosition(restPlace);
+    button.SetAnchoredPosition(restPlace);
     const Vec2 to = button.Position();
     button.SetPosition(from);
-    const Vec2 bow = (from + to) * 0.5f + Vec2{0, kFlightBow};
+    const Vec2 bow = (from + to) * 0.5f + Vec2{0, Distance(from, to) * kFlightBow};
     co_await Tweens::MoveSpline(button, {from, bow, to}, kFlySeconds).SetEase(Ease::InOutSine).Finished();
+    button.SetAnchoredPosition(restPlace);
     filter->SetActive(false);
     noti->SetActive(true);
     lift.overrideSorting = false;
