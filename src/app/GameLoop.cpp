@@ -80,6 +80,8 @@ void GameLoop::Handle(const WindowEvent& event) {
         case Restored:
             minimised = event.kind == Minimised;
             return engine.SetPaused(minimised);
+        case LowMemory:
+            return engine.ReportLowMemory();
         case Closed:
             return engine.RequestQuit();
     }

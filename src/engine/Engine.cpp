@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/async/Scheduler.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Input.h"
@@ -96,6 +97,10 @@ void Engine::SetPaused(bool value) {
     Use<Scene>().Broadcast([value](Component& component) { component.OnApplicationPause(value); });
     // No frame follows while the app is in the background, and it may never come back.
     CommitSave();
+}
+
+int Engine::UnloadUnusedAssets() {
+    return assets.DropUnused();
 }
 
 void Engine::Quit() {

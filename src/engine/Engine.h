@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Event.h"
 
 namespace slurpkin {
 
@@ -39,6 +40,11 @@ public:
     // What the program reports about the app.
     void SetFocused(bool value);
     void SetPaused(bool value);
+    /// The device is short of memory: whoever listens may let go of what it can.
+    Event<> lowMemory;
+    void ReportLowMemory() { lowMemory(); }
+    /// Forgets the data that nothing holds; pictures already go with their last handle.
+    int UnloadUnusedAssets();
     /// Tells the components that the app ends, and saves.
     void Quit();
 

@@ -18,6 +18,7 @@ struct WindowEvent {
         Unfocused,
         Minimised,
         Restored,
+        LowMemory,
         Closed
     };
 

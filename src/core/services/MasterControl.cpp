@@ -9,6 +9,7 @@
 #include "core/services/LocalNotificationManager.h"
 #include "core/services/OfflineDays.h"
 #include "core/session/Controller.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
@@ -82,8 +83,14 @@ void MasterControl::Start() {
     adsController = Object().GetInChildren<MasterAdsController>();
     adsController->masterControl = this;
     StartRoutine(DoFindBestHost());
+    Engine::Current().lowMemory.Add(this, [] { OnLowMemory(); });
     Init();
     CaculateSizeScreen();
+}
+
+void MasterControl::OnLowMemory() {
+    const int dropped = Engine::Current().UnloadUnusedAssets();
+    Log::Info("Low memory: let go of {} unused assets", dropped);
 }
 
 void MasterControl::OnEnable() {

@@ -61,6 +61,8 @@ public:
     bool CheckAppInstallation(const std::string& bundleId) const;
     void ToStore() const {}
     void CaculateSizeScreen();
+    /// The device ran short of memory: the data that nothing holds is let go.
+    static void OnLowMemory();
 
     Ref<MasterAdsController> adsController;
     Ref<LocalNotificationManager> notificationManager;

@@ -98,6 +98,12 @@ std::shared_ptr<const DataNode> AssetStore::Table(std::string_view key) {
     return Cached<DataNode>(fmt::format("table {}", key), [&] { return TemplateExpander(*this).Table(key); });
 }
 
+int AssetStore::DropUnused() {
+    const std::scoped_lock lock(state->mutex);
+    return static_cast<int>(
+        std::erase_if(state->cache, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 std::shared_ptr<const void> AssetStore::Cache(const std::string& name,
                                               const std::function<std::shared_ptr<const void>()>& make) {
     std::unique_lock lock(state->mutex);

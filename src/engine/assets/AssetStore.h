@@ -38,6 +38,10 @@ public:
     /// A table with its includes written out.
     std::shared_ptr<const DataNode> Table(std::string_view key);
 
+    /// Forgets every file, table and cached value that nobody else holds, so that its memory goes back. The next
+    /// request reads it again. Returns how many were forgotten.
+    int DropUnused();
+
     /// What `make` returned when it was first asked for under that name.
     template <class T, class Make>
     std::shared_ptr<const T> Cached(const std::string& name, Make make) {

@@ -141,6 +141,8 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_Event& event) const {
             return WindowEvent{Kind::Wheel, event.wheel.preciseX, event.wheel.preciseY};
         case SDL_WINDOWEVENT:
             return TranslateState(event.window);
+        case SDL_APP_LOWMEMORY:
+            return WindowEvent{Kind::LowMemory};
         case SDL_QUIT:
             return WindowEvent{Kind::Closed};
         default:

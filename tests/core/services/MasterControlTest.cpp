@@ -70,6 +70,16 @@ TEST_F(MasterControlTest, ASecondHubGoesAwayWithoutCountingALaunch) {
     EXPECT_EQ(Prefs::GetInt("QuitTime"), 1);
 }
 
+TEST_F(MasterControlTest, LowMemoryLetsGoOfTheDataThatNothingHolds) {
+    Boot();
+    AssetStore& assets = Engine::Current().Assets();
+    const auto held = assets.Table("play/drink/cups");
+    const std::weak_ptr<const DataNode> unheld = assets.Table("play/drink/straws");
+    Engine::Current().ReportLowMemory();
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(assets.Table("play/drink/cups"), held);
+}
+
 TEST_F(MasterControlTest, RemindersAreRescheduledOnEachPauseAndNeverFireAtNight) {
     Boot();
     const auto& scheduled = services.reminders.Scheduled();
