@@ -6,6 +6,7 @@
 #include "core/kit/AddressManager.h"
 #include "core/saved/PrefInfo.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
@@ -238,6 +239,9 @@ void SpawnController::DoAnimToppin(GameObject& obj) {
     if (!topping || std::ranges::find(sucking, topping) != sucking.end()) return;
     sucking.push_back(topping);
     topping->layer = kFallingLayer;
+    // It goes up the straw rather than vanishing where it lies.
+    if (Rigidbody* body = topping->Get<Rigidbody>()) body->isKinematic = true;
+    if (finishStraw) Tweens::Move(*topping, finishStraw->Position(), kSuckSeconds).SetEase(Ease::InQuad);
     Tweens::Scale(*topping, 0, kSuckSeconds).SetEase(Ease::InBack).OnComplete([self = Ref(this), topping] {
         if (self && topping) self->ReleasGO(*topping);
     });

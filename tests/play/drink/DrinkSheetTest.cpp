@@ -17,7 +17,7 @@ constexpr int kFlavours = 12;
 constexpr int kToppingKinds = 12;
 constexpr int kToppingsPerCup = 6;
 /// Around a cup, in world units from its foot.
-constexpr Rect kAroundCup{{-1.3f, -0.4f}, {1.3f, 2.6f}};
+constexpr Rect kAroundCup{{-1.3f, -0.4f}, {1.3f, 3.2f}};
 
 /// Every cup, filled and topped with its own mix, settles with its toppings inside its shape. With `SLURPKIN_SHOTS`
 /// naming a folder, the cups are drawn into `drinks.png` there, side by side, to be looked at.
@@ -59,6 +59,18 @@ void Paste(const Picture& piece, Picture& sheet, int left, int bottom) {
     }
 }
 
+/// Lays the pictures out in rows of `columns`, the first at the top left.
+Picture Sheet(const std::vector<Picture>& shots, int columns) {
+    const int width = shots[0].Width();
+    const int height = shots[0].Height();
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    Picture sheet(width * columns, height * rows);
+    for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
+        Paste(shots[i], sheet, width * (i % columns), height * (rows - 1 - i / columns));
+    }
+    return sheet;
+}
+
 TEST_F(DrinkSheetTest, EveryCupHoldsItsDrinkAndToppings) {
     const char* folder = std::getenv("SLURPKIN_SHOTS");
     std::vector<Picture> shots;
@@ -78,14 +90,37 @@ TEST_F(DrinkSheetTest, EveryCupHoldsItsDrinkAndToppings) {
     }
     if (folder == nullptr) return;
 
-    constexpr int kColumns = 6;
-    const int width = shots[0].Width();
-    const int height = shots[0].Height();
-    const int rows = (kCups + kColumns - 1) / kColumns;
-    Picture sheet(width * kColumns, height * rows);
-    for (int i = 0; i < kCups; ++i) Paste(shots[i], sheet, width * (i % kColumns), height * (rows - 1 - i / kColumns));
     std::filesystem::create_directories(folder);
-    sheet.SavePng((std::filesystem::path(folder) / "drinks.png").string());
+    Sheet(shots, 6).SavePng((std::filesystem::path(folder) / "drinks.png").string());
+}
+
+TEST_F(DrinkSheetTest, TheDrinkPoursInAndDrainsAway) {
+    const char* folder = std::getenv("SLURPKIN_SHOTS");
+    std::vector<Picture> frames;
+    const auto film = [&](float seconds, int count) {
+        for (int i = 0; i < count; ++i) {
+            RunFor(seconds / static_cast<float>(count));
+            if (folder != nullptr) frames.push_back(Shoot());
+        }
+    };
+    Pick(TypeItems::cup, 4);
+    film(0.6f, 3);
+    Pick(TypeItems::liquid, 10);
+    const GameObject& level = spawn.Cup()->Child(1);
+    const GameObject& surface = *spawn.Liquid()->Find("surface");
+    film(0.6f, 3);
+    EXPECT_LT(surface.Position().y, level.Position().y - 0.5f) << "it rises from below";
+    film(1.5f, 3);
+    EXPECT_NEAR(surface.Position().y, level.Position().y, 0.01f);
+    for (int k = 0; k < 4; ++k) Pick(TypeItems::toppin, k);
+    film(1.2f, 4);
+
+    spawn.Finish();
+    film(3.6f, 5);
+    EXPECT_LT(surface.Position().y, spawn.Cup()->Position().y) << "drunk to the bottom";
+    if (folder == nullptr) return;
+    std::filesystem::create_directories(folder);
+    Sheet(frames, 6).SavePng((std::filesystem::path(folder) / "pour.png").string());
 }
 
 }  // namespace
