@@ -18,6 +18,7 @@
 #include "pet/home/Home.h"
 #include "pet/needs/PetController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/drink/NewGameUI.h"
 
 namespace slurpkin {
 namespace {
@@ -310,7 +311,7 @@ void IngameController::OnClick(ItemHandle item) {
 }
 
 Task<> IngameController::React(ItemHandle item) {
-    // TODO(#4): NewGameUI::Instance->AcitveNextBtn(), once the in-level panel lands.
+    if (NewGameUI::Instance) NewGameUI::Instance->AcitveNextBtn();
     const auto type = static_cast<TypeItems>(item->type);
     if (type == TypeItems::cup) {
         // TODO(#4): whether the drink has a liquid is SpawnController::hasLiquid.
@@ -357,14 +358,12 @@ Task<> IngameController::React(ItemHandle item) {
 
 bool IngameController::MayNag() const {
     if (!Home::Instance || Home::Instance->Object().ActiveInHierarchy()) return false;
-    // TODO(#4): only while NewGameUI::Instance exists and allows clicks.
-    return false;
+    return NewGameUI::Instance && NewGameUI::Instance->GetCanClick();
 }
 
 void IngameController::Update() {
     if (!MayNag()) return;
-    // TODO(#4): the counter rests while the in-level panel is inactive.
-    if (isFinish) {
+    if (isFinish || !NewGameUI::Instance->Object().ActiveInHierarchy()) {
         countTime = 0;
         return;
     }
