@@ -19,6 +19,8 @@
 #include "pet/needs/PetController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
+#include "play/drink/SpawnController.h"
+#include "play/drink/StrawController.h"
 
 namespace slurpkin {
 namespace {
@@ -148,6 +150,8 @@ void IngameController::Describe(Schema<IngameController>& schema) {
     schema.Field("winParticle", &IngameController::winParticle);
     schema.Required("winSprite", &IngameController::winSprite);
     schema.Required("loseSprite", &IngameController::loseSprite);
+    schema.Field("spawnCtrl", &IngameController::spawnCtrl);
+    schema.Field("strawCtl", &IngameController::strawCtl);
     schema.Field("listPos", &IngameController::listPos);
     schema.Field("monsterDIY", &IngameController::monsterDIY);
     schema.Field("kitchenTransform", &IngameController::kitchenTransform);
@@ -290,9 +294,7 @@ void IngameController::PlayClickBtnEmoji() {
 }
 
 void IngameController::PlayNextEmoji() {
-    // TODO(#4): the topping count is SpawnController::GetListToppin, once the drink assembly lands.
-    const int toppings = 0;
-    if (toppings < kDroolToppings) {
+    if (spawnCtrl->GetListToppin() < kDroolToppings) {
         SetEmo(shy, false, envious,
                Voice([](MonsterSoundController& sounds) { sounds.PlayMonsterSound(CurrentCharacter(), 0); }));
     } else {
@@ -314,19 +316,13 @@ Task<> IngameController::React(ItemHandle item) {
     if (NewGameUI::Instance) NewGameUI::Instance->AcitveNextBtn();
     const auto type = static_cast<TypeItems>(item->type);
     if (type == TypeItems::cup) {
-        // TODO(#4): whether the drink has a liquid is SpawnController::hasLiquid.
-        const bool hasLiquid = false;
-        if (hasLiquid) {
+        if (spawnCtrl->hasLiquid()) {
             SetEmo(stubborn, false, envious);
         } else {
             SetEmo(happy, false, envious, Voice([](MonsterSoundController& sounds) { sounds.PlayAhhSFX(0); }));
         }
     }
-    // TODO(#4): co_await spawnCtrl->SetObj(item), once the drink assembly lands. Until then the creature wears its
-    // picks itself.
-    if (type == TypeItems::straw) SetStraw(item->id);
-    if (type == TypeItems::monster) ChangeSkin(item->id);
-    co_await NextFrame();
+    co_await spawnCtrl->SetObj(item);
 
     switch (type) {
         case TypeItems::liquid:
@@ -335,8 +331,7 @@ Task<> IngameController::React(ItemHandle item) {
             break;
         case TypeItems::toppin: {
             if (item->id == kIceTopping) ++countIce;
-            // TODO(#4): the count is SpawnController::GetListToppin.
-            ReactToToppings(countIce);
+            ReactToToppings(spawnCtrl->GetListToppin());
             break;
         }
         case TypeItems::straw:
@@ -390,7 +385,8 @@ void IngameController::ClearWaitAnim() {
 void IngameController::SetFinish(bool isChallenge, bool isWin) {
     isFinish = true;
     GameController::PlayVibration(1);
-    // TODO(#4): strawCtl->ActiveEffector() and spawnCtrl->Finish(), once the drink assembly lands.
+    strawCtl->ActiveEffector();
+    spawnCtrl->Finish();
 
     backAnim->SetEmptyAnimation(kEmotionTrack, 0);
     backAnim->SetAnimation(kBodyTrack, kDrink, false);
@@ -426,7 +422,8 @@ void IngameController::Clear() {
 
 void IngameController::ClearDIY() {
     winParticle->Clear();
-    // TODO(#4): strawCtl->DeActiveEffector() and spawnCtrl->Clear(), once the drink assembly lands.
+    strawCtl->DeActiveEffector();
+    spawnCtrl->Clear();
     curStraw.clear();
     SetIdle();
 }
@@ -439,11 +436,11 @@ void IngameController::SetIdle() {
 
 void IngameController::HideTable() {
     ClearDIY();
-    // TODO(#4): spawnCtrl->HideTable()
+    spawnCtrl->HideTable();
 }
 
 void IngameController::ShowTable() {
-    // TODO(#4): spawnCtrl->ShowTable()
+    spawnCtrl->ShowTable();
 }
 
 // Skins and the straw
@@ -514,12 +511,12 @@ void IngameController::TurnOffOverrideStraw() {
     overrideStraw->SetActive(false);
 }
 
-void IngameController::DoSuckAnim(GameObject& /*obj*/) {
-    // TODO(#4): spawnCtrl->DoAnimToppin(obj)
+void IngameController::DoSuckAnim(GameObject& obj) {
+    spawnCtrl->DoAnimToppin(obj);
 }
 
-void IngameController::ReleasToppin(GameObject& /*obj*/) {
-    // TODO(#4): spawnCtrl->ReleasGO(obj)
+void IngameController::ReleasToppin(GameObject& obj) {
+    spawnCtrl->ReleasGO(obj);
 }
 
 // Places and fades

@@ -14,6 +14,8 @@
 namespace slurpkin {
 
 class ParticleSystem;
+class SpawnController;
+class StrawController;
 
 /// The creature we mix drinks for, and the drink scene around it. One rig serves every screen that shows it: the drink
 /// level, the kitchen, the kitchen's level list and the home. It wears the chosen character and straw, reacts to each
@@ -134,7 +136,8 @@ private:
     Ref<ParticleSystem> winParticle;
     std::vector<Sprite> winSprite;
     std::vector<Sprite> loseSprite;
-    // TODO(#4): Ref<SpawnController> spawnCtrl and Ref<StrawController> strawCtl, once the drink assembly lands.
+    Ref<SpawnController> spawnCtrl;
+    Ref<StrawController> strawCtl;
 
     Ref<GameObject> listPos;
     Ref<GameObject> monsterDIY;

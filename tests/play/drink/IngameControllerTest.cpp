@@ -28,6 +28,7 @@ class IngameControllerTest : public SoundTest {
 protected:
     IngameControllerTest() {
         Instantiate({"play/drink/MonsterSoundController"});
+        Instantiate({"core/data/DataManager"});
         creature.ShowAll();
         RunFrames(1);
     }
