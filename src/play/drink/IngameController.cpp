@@ -482,9 +482,12 @@ void IngameController::SetStrawPos(const GameObject& t, bool snap) {
     GameObject& straw = *overrideStraw;
     Tweens::Cancel(straw);
     straw.SetActive(true);
+    strawAnchor = nullptr;
     const LocalPlace target = PlaceIn(straw, t);
     if (snap) {
         Take(straw, target);
+        // A cup still lands after it was built, and the straw goes down with it.
+        strawAnchor = const_cast<GameObject*>(&t);
         return;
     }
     // Each part goes there, waits, and goes back on its own.
@@ -502,12 +505,18 @@ void IngameController::SetStrawPos(const GameObject& t, bool snap) {
     });
 }
 
+void IngameController::LateUpdate() {
+    if (strawAnchor && overrideStraw->ActiveSelf()) Take(*overrideStraw, PlaceIn(*overrideStraw, *strawAnchor));
+}
+
 void IngameController::ResetPosStraw() {
+    strawAnchor = nullptr;
     Tweens::Cancel(*overrideStraw);
     TweenTo(*overrideStraw, PlaceOf(*originalTransform), kStrawHomeSeconds);
 }
 
 void IngameController::TurnOffOverrideStraw() {
+    strawAnchor = nullptr;
     overrideStraw->SetActive(false);
 }
 

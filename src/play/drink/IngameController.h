@@ -42,6 +42,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void Check() const override;
 
     // The drink level.
@@ -62,7 +63,8 @@ public:
     void ReleasToppin(GameObject& obj);
     void SetStraw(int strawType);
     void ChangeSkin(int id);
-    /// Puts the straw where `t` is: at once, or in a short tween that goes back after `delayStrawBack`.
+    /// Puts the straw where `t` is: at once, and then it keeps to `t` as that moves; or in a short tween that goes back
+    /// after `delayStrawBack`.
     void SetStrawPos(const GameObject& t, bool snap);
     void ResetPosStraw();
     void TurnOffOverrideStraw();
@@ -146,6 +148,8 @@ private:
     Ref<GameObject> overrideStraw;
     Ref<GameObject> originalTransform;
     float delayStrawBack = 3.6f;
+    /// The place that the straw keeps to since it was put there at once.
+    Ref<GameObject> strawAnchor;
 
     std::string drooling = "drooling";
     std::string envious = "envious";

@@ -73,6 +73,25 @@ TEST_F(IngameControllerTest, AChangeOfCharacterKeepsTheStraw) {
     EXPECT_EQ(Shows("straw"), "");
 }
 
+TEST_F(IngameControllerTest, TheStrawKeepsToItsPlaceInALandingCupAndVisitsTheMouthOnce) {
+    GameObject& straw = *creature.Object().Find("overrideStraw");
+    GameObject& cup = Build("children: [{name: idle, at: [0.2, 0.1], rotation: -12}, {name: finish, at: [0, 0.5]}]");
+    cup.SetPosition({0, 1});
+    creature.SetStrawPos(*cup.Find("idle"), true);
+    cup.SetPosition({0, -0.9f});
+    RunFrames(1);
+    EXPECT_TRUE(straw.ActiveSelf());
+    EXPECT_NEAR(straw.Position().y, -0.8f, 1e-4f);
+    EXPECT_NEAR(straw.Rotation(), -12, 1e-3f);
+
+    creature.SetStrawPos(*cup.Find("finish"), false);
+    RunFor(0.25f);
+    EXPECT_NEAR(straw.Position().y, -0.4f, 1e-4f);
+    RunFor(3.9f);
+    EXPECT_NEAR(straw.Position().y, -0.8f, 1e-4f);
+    EXPECT_NEAR(straw.Rotation(), -12, 1e-3f);
+}
+
 TEST_F(IngameControllerTest, TheEndingFollowsTheDrink) {
     using Ending = IngameController::Ending;
     const struct {
