@@ -71,6 +71,8 @@ bool ItemBtn::IsOffered(const DataItems& item) {
 
 Task<> ItemBtn::SetUp(ItemHandle item, SpriteAtlas atlas, Ref<ListController> owner) {
     ClearOldData();
+    // A skipped item leaves no trace of the last one, for a video that may still be on its way.
+    data = nullptr;
     if (owner) list = owner;
     if (!item || !IsOffered(*item)) co_return;
 

@@ -122,7 +122,8 @@ void NewGameUI::SetUp() {
     }
     // TODO(#9): not in a daily challenge
     if (PrefInfo::isUsingKitchen()) UnlockKitchen();
-    if (!lrModeBtn->ActiveSelf()) orderBtn->SetPosition(lrModeBtn->Position());
+    // The two hang from the same corner, so this holds before the first layout too.
+    if (!lrModeBtn->ActiveSelf()) orderBtn->SetAnchoredPosition(lrModeBtn->AnchoredPosition());
 
     Show();
     handOver.Stop();
