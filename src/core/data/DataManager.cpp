@@ -5,9 +5,11 @@
 #include "core/data/Catalogue.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/AddressManager.h"
+#include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/wallet/FlyReward.h"
 #include "engine/scene/Schema.h"
+#include "play/kitchen/UnlockItemPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -149,10 +151,16 @@ void DataManager::PayInsteadOfItem(std::function<void()> onClosed) {
 Task<> DataManager::UnlockAndShow(ItemHandle item, std::function<void()> ac, Callback when) {
     PrefInfo::SetisUnlockedItem(item->type, item->id);
     const SpriteAtlas atlas = co_await AddressManager::LoadAssync(GetAslast(item->type));
-    // TODO(#6): open the item-unlocked pop-up: SetUp(atlas.GetSprite(item->iconName), item->type, "", true, 0); run
-    // ac at once for WhenOpened, else add it to hidePanel.
-    static_cast<void>(when);
-    if (ac) ac();
+    const Sprite icon = atlas.GetSprite(item->iconName);
+    PanelManager::GetPanel<UnlockItemPanel>([icon, type = item->type, ac, when](UnlockItemPanel& panel) {
+        panel.SetUp(icon, type, "", true, 0);
+        if (!ac) return;
+        if (when == Callback::WhenOpened) {
+            ac();
+        } else {
+            panel.hidePanel.Add(&panel, ac);
+        }
+    });
 }
 
 const LevelLeftRight* DataManager::GetLevel(int id) const {

@@ -1,6 +1,9 @@
 #include "core/data/LevelLeftRight.h"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "core/saved/PrefInfo.h"
 #include "engine/scene/Schema.h"
@@ -45,6 +48,46 @@ void LevelLeftRight::Check(const DataNode& node) const {
     if (steps.empty() || result.empty()) node.Fail("a level needs steps and results");
     if (prizeKeys.size() != result.size()) node.Fail("a level needs one prize for each result");
     if (hasAssetUI && !progressLevelUI) node.Fail("hasAssetUI needs a progressLevelUI");
+    if (std::ssize(defaultItems) + std::ssize(steps) > kMaxTableItems) {
+        node.Fail(fmt::format("a level lays at most {} pictures on the table: its items and one for each step",
+                              kMaxTableItems));
+    }
+    for (const StepSprite& step : steps) {
+        if (step.option.empty() || std::ssize(step.option) > kMaxOptions)
+            node.Fail("a step offers one to three options");
+    }
+    CheckPaths(node);
+}
+
+std::vector<std::string> LevelLeftRight::AllPaths() const {
+    std::vector<std::string> keys{""};
+    for (const StepSprite& step : steps) {
+        if (!step.isImportant) continue;
+        std::vector<std::string> longer;
+        for (const std::string& key : keys) {
+            for (const StepOption& option : step.option)
+                longer.push_back(key + (key.empty() ? "" : ",") + std::to_string(option.id));
+        }
+        keys = std::move(longer);
+    }
+    return keys;
+}
+
+void LevelLeftRight::CheckPaths(const DataNode& node) const {
+    const std::vector<std::string> paths = AllPaths();
+    std::set<std::string> claimed;
+    for (int r = 0; r < std::ssize(result); ++r) {
+        bool reachable = false;
+        for (const std::string& key : result[r].ids) {
+            if (std::ranges::find(paths, key) == paths.end())
+                node.Fail(fmt::format("result {} lists '{}', which no picks make", r, key));
+            reachable = claimed.insert(key).second || reachable;
+        }
+        if (!reachable) node.Fail(fmt::format("result {} cannot be reached: earlier results take all its paths", r));
+    }
+    for (const std::string& path : paths) {
+        if (!claimed.contains(path)) node.Fail(fmt::format("the picks '{}' lead to no result", path));
+    }
 }
 
 std::string LevelLeftRight::GetResult(std::string_view path) const {

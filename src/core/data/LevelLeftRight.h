@@ -46,8 +46,16 @@ struct ItemKey {
 
 /// A kitchen level: its choices, the results that they lead to, and a prize for each result.
 struct LevelLeftRight {
+    /// The table's pictures: the items a level starts with, and one for each step.
+    static constexpr int kMaxTableItems = 6;
+    /// The bubbles of a step.
+    static constexpr int kMaxOptions = 3;
+
     static void Describe(Schema<LevelLeftRight>& schema);
+    /// Besides the fields: every path of picks leads to a result, and every result can be reached.
     void Check(const DataNode& node) const;
+    /// Every reduced path that the level's picks can make, in step order.
+    std::vector<std::string> AllPaths() const;
 
     /// Reduces a path of all picks ("1,0,2") to those of the important steps.
     std::string GetResult(std::string_view path) const;
@@ -71,6 +79,9 @@ struct LevelLeftRight {
     /// `prize[r]` belongs to `result[r]`. The `DataManager` looks them up by their keys.
     std::vector<ItemHandle> prize;
     std::vector<ItemKey> prizeKeys;
+
+private:
+    void CheckPaths(const DataNode& node) const;
 };
 
 }  // namespace slurpkin

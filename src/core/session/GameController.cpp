@@ -24,6 +24,9 @@
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
+#include "play/kitchen/KitchenController.h"
+#include "play/kitchen/KitchenPanel.h"
+#include "play/kitchen/SelectKitchenLevelPanel.h"
 #include "play/result/NewResultPanel.h"
 
 namespace slurpkin {
@@ -74,7 +77,7 @@ void GameController::SetUpChallenge(int level, GameMode mode) {
 void GameController::BeginLevel(int level, GameMode mode) {
     MyDebug::LogFormat("SET UP GAME {} {}", level, ToString(mode));
     canTap = true;
-    // TODO(#6): KitchenController::Clear()
+    if (KitchenController::Instance) KitchenController::Instance->Clear();
     PrepareLevel(level, mode);
     SoundManager::Instance->PlayMusic(SFX::theme);
     ++MasterControl::Instance->adsController->countGame;
@@ -107,7 +110,9 @@ void GameController::Close() {
 void GameController::ClosePanelToHome() {
     // Each only when its Instance exists:
     if (NewGameUI::Instance) NewGameUI::Instance->Close();
-    // TODO(#6): the kitchen panel's Close(), KitchenController::Clear(), SelectKitchenLevelPanel::Deactive()
+    if (KitchenPanel::Instance) KitchenPanel::Instance->Close();
+    if (KitchenController::Instance) KitchenController::Instance->Clear();
+    if (SelectKitchenLevelPanel::Instance) SelectKitchenLevelPanel::Instance->Deactive();
     if (NewResultPanel::Instance) NewResultPanel::Instance->Close();
     // TODO(#9): ResultChallengePanel::Close()
 }

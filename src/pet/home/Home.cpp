@@ -22,6 +22,8 @@
 #include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/kitchen/KitchenController.h"
+#include "play/kitchen/SelectKitchenLevelPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -84,7 +86,7 @@ void Home::SetUp() {
     isStarted = false;
     GrantFreeSpinTicket();
     notiSpin->SetActive(CoinManager::Instance->GetGem() > 0);
-    // TODO(#6): KitchenController::Instance->HideTable()
+    if (KitchenController::Instance) KitchenController::Instance->HideTable();
     if (!IngameController::Instance) {
         canClick = true;
         return;
@@ -211,8 +213,11 @@ void Home::PlayChallenge(int challenge) {
 
 void Home::OnClickKitchen() {
     if (!ClickOnce(canClick, SFX::homeClick)) return;
-    // TODO(#6): PanelManager::GetPanel<SelectKitchenLevelPanel>: SetUp(), and Deactive() once it is open
-    canClick = true;
+    const Ref<Home> self = this;
+    PanelManager::GetPanel<SelectKitchenLevelPanel>([self](SelectKitchenLevelPanel& list) {
+        list.SetUp();
+        if (self) self->Deactive();
+    });
 }
 
 void Home::OnClickCelendar() {

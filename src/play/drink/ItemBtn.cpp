@@ -22,6 +22,7 @@
 #include "play/drink/ListController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
+#include "play/drink/NewModePanel.h"
 
 namespace slurpkin {
 namespace {
@@ -136,8 +137,9 @@ void ItemBtn::OnClick() {
     } else if (money->ActiveSelf()) {
         OnBuy();
     } else if (lockObj->ActiveSelf()) {
-        // TODO(#6): NewModePanel::SetUp("This item can only claimed through LeftRight Mode!", lockSprite,
-        //           "Play Now!", true, {})
+        PanelManager::GetPanel<NewModePanel>([sprite = lockSprite](NewModePanel& panel) {
+            panel.SetUp("This item can only claimed through LeftRight Mode!", sprite, "Play Now!", true, false, {});
+        });
     } else {
         OnSelected();
     }

@@ -26,6 +26,9 @@
 #include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/ListController.h"
+#include "play/drink/NewModePanel.h"
+#include "play/kitchen/KitchenController.h"
+#include "play/kitchen/SelectKitchenLevelPanel.h"
 #include "play/result/NewResultPanel.h"
 
 namespace slurpkin {
@@ -104,7 +107,7 @@ void NewGameUI::SetUp() {
     listCtrl->Clear();
     lrModeBtn->SetActive(false);
     orderBtn->SetActive(false);
-    // TODO(#6): KitchenController::Instance->HideTable()
+    if (KitchenController::Instance) KitchenController::Instance->HideTable();
     const std::function<void(bool)> ready = [self = Ref(this)](bool) {
         if (!self) return;
         self->canClick = true;
@@ -136,7 +139,9 @@ void NewGameUI::UnlockKitchen() {
         Prefs::SetInt(kKitchenUnlocked, 1);
         PrefInfo::SetUnlockedLRmode();
         Prefs::SetInt(kKitchenOffered, 1);
-        // TODO(#6): NewModePanel::SetUp("You have unlocked new play mode!", {}, "Play Now!", true, {})
+        PanelManager::GetPanel<NewModePanel>([](NewModePanel& panel) {
+            panel.SetUp("You have unlocked new play mode!", {}, "Play Now!", true, false, {});
+        });
     } else if (plays == kFlyInPlay && Prefs::GetInt(kKitchenFlownIn) == 0) {
         Prefs::SetInt(kKitchenFlownIn, 1);
         PrefInfo::SetUnlockedLRmode();
@@ -231,10 +236,27 @@ void NewGameUI::OpenPause() {
 void NewGameUI::OnClickLRmode() {
     if (!canClick) return;
     lrModeAnim->SetEnabled(false);
-    // TODO(#6): canClick = false. While `noti` shows: with at most "Remote_TimePlayKitchen" plays, NewModePanel::SetUp(
-    //           "Need to play more", {}, "Play Now!", true, {}) and canClick = true once it is open; otherwise `noti`
-    //           hidden, KitchenController::Instance->OnSelectLevel(0, false) and Deactive(). Without `noti`,
-    //           SelectKitchenLevelPanel::SetUp() and Deactive(). Then Hide() and AskForAdAfterFirstPlay().
+    canClick = false;
+    const Ref<NewGameUI> self = this;
+    if (noti->ActiveSelf()) {
+        if (PrefInfo::GetPlayTimes() <= PrefInfo::GetRemoteRequirePlayKitchen()) {
+            PanelManager::GetPanel<NewModePanel>([self](NewModePanel& panel) {
+                panel.SetUp("Need to play more", {}, "Play Now!", true, false, {});
+                if (self) self->canClick = true;
+            });
+        } else {
+            noti->SetActive(false);
+            KitchenController::Instance->OnSelectLevel(0, false);
+            Deactive();
+        }
+    } else {
+        PanelManager::GetPanel<SelectKitchenLevelPanel>([self](SelectKitchenLevelPanel& list) {
+            list.SetUp();
+            if (self) self->Deactive();
+        });
+    }
+    Hide();
+    AskForAdAfterFirstPlay();
 }
 
 void NewGameUI::OnClickShare() {
@@ -274,7 +296,7 @@ void NewGameUI::ShowTutNewMode(Vec2 icon) {
 }
 
 Task<> NewGameUI::DoShowTutNewMode(Vec2 icon) {
-    // TODO(#6): deactivate an open NewModePanel
+    if (NewModePanel::Instance) NewModePanel::Instance->Deactive();
     noti->SetActive(false);
     filter->SetActive(true);
     lrModeAnim->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "core/kit/Navigation.h"
 #include "core/levels/LevelManager.h"
 #include "core/panels/BackButtonController.h"
+#include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/FireBaseManager.h"
 #include "core/services/GrantAfterVideo.h"
@@ -25,6 +26,9 @@
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
+#include "play/kitchen/KitchenController.h"
+#include "play/kitchen/ResultProgress.h"
+#include "play/kitchen/SelectKitchenLevelPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -80,6 +84,7 @@ void NewResultPanel::Describe(Schema<NewResultPanel>& schema) {
     schema.Field("gemPanel", &NewResultPanel::gemPanel);
     schema.Field("gemBonus", &NewResultPanel::gemBonus);
     schema.Field("gemBonus2", &NewResultPanel::gemBonus2);
+    schema.Optional("progressObj", &NewResultPanel::progressObj);
     schema.Field("nativeAds", &NewResultPanel::nativeAds);
     schema.Field("settingImg", &NewResultPanel::settingImg);
     schema.Optional("coinText", &NewResultPanel::coinText);
@@ -110,7 +115,7 @@ int NewResultPanel::MultiplierAt(float degrees) {
     return kOuterMultiplier;
 }
 
-void NewResultPanel::SetUp(long coins, int level, [[maybe_unused]] int plusProgress, [[maybe_unused]] int assetID) {
+void NewResultPanel::SetUp(long coins, int level, int plusProgress, int assetID) {
     FitMenuIcon(*settingImg);
     multiCoin = kOuterMultiplier;
     earnedCoin = static_cast<int>(coins);
@@ -126,13 +131,13 @@ void NewResultPanel::SetUp(long coins, int level, [[maybe_unused]] int plusProgr
     canClick = true;
 
     if (level < 0) {
-        // TODO(#6): progressObj->Hide(), when there is one
+        if (progressObj) progressObj->Hide();
         filter->SetEnabled(false);
         filter->Object().SetActive(false);
     } else {
         filter->Object().SetActive(true);
         filter->SetEnabled(true);
-        // TODO(#6): progressObj->SetUp(level, plusProgress, assetID)
+        progressObj->SetUp(level, plusProgress, assetID);
     }
     Active();
 
@@ -200,12 +205,11 @@ void NewResultPanel::ReadPointer() {
 }
 
 void NewResultPanel::ShowProgressPreview() {
-    // TODO(#6): progressObj->ShowProgressItem()
+    progressObj->ShowProgressItem();
 }
 
 Vec2 NewResultPanel::GetProgressItemPos() const {
-    // TODO(#6): return progressObj->GetProgressItemPos()
-    return Vec2{0};
+    return progressObj->GetProgressItemPos();
 }
 
 void NewResultPanel::ShowContent() {
@@ -263,13 +267,13 @@ void NewResultPanel::Retry() {
 void NewResultPanel::Next() {
     if (!ClickOnce(canClick)) return;
     Deactive();
-    // TODO(#6): KitchenController::Instance->OnSelectLevel(PrefInfo::GetKitchenLevel(), false)
+    KitchenController::Instance->OnSelectLevel(PrefInfo::GetKitchenLevel(), false);
 }
 
 void NewResultPanel::Retry2() {
     if (!ClickOnce(canClick)) return;
     Deactive();
-    // TODO(#6): KitchenController::Instance->OnSelectLevel(KitchenController::level, false)
+    KitchenController::Instance->OnSelectLevel(KitchenController::Instance->CurrentLevel(), false);
 }
 
 void NewResultPanel::ToHome() {
@@ -284,7 +288,11 @@ void NewResultPanel::ToHome() {
 void NewResultPanel::LRMode() {
     if (!ClickOnce(canClick)) return;
     if (IngameController::Instance) IngameController::Instance->ClearDIY();
-    // TODO(#6): open SelectKitchenLevelPanel: its SetUp(), then this panel's Deactive()
+    const Ref<NewResultPanel> self = this;
+    PanelManager::GetPanel<SelectKitchenLevelPanel>([self](SelectKitchenLevelPanel& list) {
+        list.SetUp();
+        if (self) self->Deactive();
+    });
 }
 
 void NewResultPanel::DIYMode() {
@@ -342,7 +350,7 @@ void NewResultPanel::SkipEndGame() {
 void NewResultPanel::Close() {
     // A payment that lands during the close animation must not start a drink from here.
     canClick = false;
-    // TODO(#6): progressObj->Close(), when there is one
+    if (progressObj) progressObj->Close();
     anim->SetEnabled(true);
     if (BackButtonController::Instance && !BackButtonController::Instance->canBack)
         BackButtonController::Instance->canBack = true;

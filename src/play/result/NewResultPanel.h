@@ -8,6 +8,7 @@ namespace slurpkin {
 class Animator;
 class Button;
 class Image;
+class ResultProgress;
 class Text;
 
 /// The end of every level. After a drink it swings a pointer over a wheel of multipliers and pays the drink's coins
@@ -105,7 +106,7 @@ private:
     Ref<GameObject> gemPanel;
     Ref<GameObject> gemBonus;
     Ref<GameObject> gemBonus2;
-    // TODO(#6): progressObj, the kitchen's ResultProgress
+    Ref<ResultProgress> progressObj;
     Ref<GameObject> nativeAds;
     Ref<Image> settingImg;
     /// The coins of this result, on the coin button.

@@ -184,7 +184,10 @@ TEST_F(IngameControllerTest, TheCreatureMovesOnlyWhenItIsNotInPlace) {
     RunFor(0.45f);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(skeleton.color.a, 1);
-    EXPECT_FLOAT_EQ(skeleton.Object().LocalScale().x, 0.92f);
+    // The kitchen's place alone has its own scale.
+    const GameObject& kitchenPlace = *creature.Object().Find("kitchenTransform");
+    EXPECT_FLOAT_EQ(skeleton.Object().LocalScale().x, kitchenPlace.LocalScale().x);
+    EXPECT_NE(kitchenPlace.LocalScale().x, 1);
 
     creature.SetToDIYPos([&calls](bool done) { calls += done; });
     RunFor(0.15f);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/data/DataItems.h"
+#include "core/kit/ButtonPool.h"
+#include "core/kit/GridFill.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Component.h"
+
+namespace slurpkin {
+
+class Slot;
+
+/// The kitchen's level list: one slot for each level, made as they are first needed and shown one after another.
+class TableListUIController final : public Component {
+public:
+    static void Describe(Schema<TableListUIController>& schema);
+
+    void SetUp() { Show(); }
+    /// Fills the list, starting over a filling that is under way.
+    void Show();
+    void HideList();
+    void Hide();
+    void Close() { Hide(); }
+    bool isActived() const;
+    bool IsSpawning() const { return fill.IsSpawning(); }
+    /// Lifts the first slot above the tutorial's dimmer, where it stays tappable and beckons.
+    void ShowTut();
+    void HideTut();
+    void OnDisable() override { fill.Cancel(); }
+    const std::vector<Ref<Slot>>& Slots() const { return slots.All(); }
+
+private:
+    Task<> SpawnListItem(CancellationToken token);
+
+    Ref<GameObject> content;
+    Ref<GameObject> tableUI;
+    TemplateRef asset;
+    AnimatorRef ctrl;
+
+    ButtonPool<Slot> slots;
+    GridFill fill;
+    Ref<GameObject> lifted;
+};
+
+}  // namespace slurpkin
