@@ -73,14 +73,18 @@ TEST_F(SpawnControllerTest, AToppingLeavesTheDrinkOnce) {
     RunFor(kSettleSeconds);
     const std::vector<Ref<GameObject>> toppings = spawn.Toppings();
 
-    // Sucked up twice over, and released meanwhile: it goes once, without a fault.
+    // Sucked up twice over, and out of view meanwhile: it goes once, without a fault.
     spawn.DoAnimToppin(toppings[0]->Child(0));
     spawn.DoAnimToppin(*toppings[0]);
     EXPECT_EQ(spawn.GetListToppin(), 3) << "it counts until it has gone";
-    spawn.ReleasGO(*toppings[0]);
+    toppings[0]->SetPosition({0, -40});
     spawn.DoAnimToppin(cups);
     RunFor(0.5f);
     EXPECT_EQ(spawn.GetListToppin(), 2);
+
+    toppings[1]->SetPosition({0, -40});
+    RunFrames(2);
+    EXPECT_EQ(spawn.GetListToppin(), 1) << "one that fell out of view";
 }
 
 }  // namespace
