@@ -13,6 +13,7 @@
 #include "core/wallet/CoinManager.h"
 #include "core/wallet/HeartManager.h"
 #include "core/wallet/HeartPanel.h"
+#include "daily/login/UIDailyGiftPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
@@ -236,7 +237,8 @@ void Home::OnClickSpin() {
 
 void Home::OnClickDailyRewardBtn() {
     if (!Click(canClick)) return;
-    // TODO(#9): UIDailyGiftPanel::Instance->SetUp(), then Deactive()
+    UIDailyGiftPanel::Instance->SetUp();
+    Deactive();
 }
 
 void Home::OnClickShare() {
