@@ -1,3 +1,8 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/sound/SoundTest.h"
 #include "engine/skeleton/Rig.h"
@@ -6,11 +11,14 @@
 #include "platform/Vibrator.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
+#include "play/drink/SpawnController.h"
 
 namespace slurpkin {
 namespace {
 
 constexpr int kEmotions = 1;
+/// Enough for a build to land.
+constexpr int kBuildFrames = 30;
 
 /// Counts the taps that the game asks for.
 class CountingVibrator final : public Vibrator {
@@ -136,6 +144,33 @@ TEST_F(IngameControllerTest, ALostChallengeSulksAndCountsNothing) {
     RunFor(3.7f);
     EXPECT_EQ(Body(), "emo/angry2");
     EXPECT_EQ(PrefInfo::GetPlayTimes(), 1);
+}
+
+TEST_F(IngameControllerTest, FiveToppingsPleaseItAndThirteenMakeItGreedy) {
+    const SpawnController& drink = creature.Object().Require<SpawnController>();
+    const auto pick = [this](TypeItems type, int id) {
+        creature.OnClick(DataManager::Instance->GetItem(ToInt(type), id));
+        RunFrames(kBuildFrames);
+    };
+    // The bowl, which holds more than twelve.
+    pick(TypeItems::cup, 2);
+    pick(TypeItems::liquid, 0);
+    // A topping that bounces out of sight no longer counts, so the count is the drink's.
+    std::set<int> seen;
+    for (int picks = 0; drink.GetListToppin() < 13 && picks < 20; ++picks) {
+        for (int frame = 0; frame < 600 && !skeleton.IsTrackFree(kEmotions); ++frame) RunFrames(1);
+        pick(TypeItems::toppin, picks % 2);
+        const int count = drink.GetListToppin();
+        seen.insert(count);
+        if (count < 5) {
+            EXPECT_EQ(Emotion(), "emo/sad") << count;
+        } else if (count > 12) {
+            EXPECT_EQ(Emotion(), "emo/hehe") << count;
+        } else {
+            EXPECT_THAT(Emotion(), testing::AnyOf("emo/happy", "emo/shy")) << count;
+        }
+    }
+    EXPECT_TRUE(seen.contains(4) && seen.contains(5) && seen.contains(12) && seen.contains(13));
 }
 
 TEST_F(IngameControllerTest, AReactionDoesNotCutOffWhatItMayNotReplace) {
