@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/dialogs/TapGuard.h"
 #include "core/kit/Click.h"
 #include "core/panels/PanelManager.h"
 #include "core/session/GameController.h"
@@ -45,8 +46,7 @@ void MessagePanel::SetUp(const std::string& message, const std::string& title, b
 void MessagePanel::Deactive() {
     if (IsDeactivated()) return;
     NewPanel::Deactive();
-    // The message that has replaced this one still holds the guard.
-    GameController::Instance->canTap = !Instance;
+    ReleaseTapGuard();
     if (isClickOk && ac) ac();
 }
 

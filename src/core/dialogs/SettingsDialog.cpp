@@ -1,6 +1,7 @@
 #include "core/dialogs/SettingsDialog.h"
 
 #include "core/dialogs/RatePanel.h"
+#include "core/dialogs/TapGuard.h"
 #include "core/kit/Click.h"
 #include "core/kit/MyDebug.h"
 #include "core/kit/Navigation.h"
@@ -98,7 +99,7 @@ void SettingsDialog::Deactive() {
     CreatedPanel::Deactive();
     Time::SetScale(1);
     if (Home::Instance) Home::Instance->isQuitActive = false;
-    GameController::Instance->canTap = true;
+    ReleaseTapGuard();
 }
 
 void SettingsDialog::Sound() {

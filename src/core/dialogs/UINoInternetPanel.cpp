@@ -1,5 +1,6 @@
 #include "core/dialogs/UINoInternetPanel.h"
 
+#include "core/dialogs/TapGuard.h"
 #include "core/kit/Click.h"
 #include "core/session/GameController.h"
 #include "engine/scene/Schema.h"
@@ -22,7 +23,7 @@ void UINoInternetPanel::Deactive() {
     if (IsDeactivated()) return;
     PlaySound(SFX::clickSFX);
     NewPanel::Deactive();
-    GameController::Instance->canTap = !Instance;
+    ReleaseTapGuard();
 }
 
 }  // namespace slurpkin

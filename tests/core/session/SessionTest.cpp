@@ -1,3 +1,6 @@
+#include "core/dialogs/MessagePanel.h"
+#include "core/dialogs/NewSettingPanel.h"
+#include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/session/Controller.h"
 #include "core/session/GameController.h"
@@ -80,6 +83,23 @@ TEST_F(SessionTest, LeavingTheLevelCancelsItsWin) {
     Session().DoShowWin();
     Play(3);
     EXPECT_FLOAT_EQ(SoundManager::Instance->ChangeVolumn(1), 0.1f);
+}
+
+TEST_F(SessionTest, TapsWaitUntilTheLastDialogHasClosed) {
+    PanelManager::Open<NewSettingPanel>();
+    RunFrames(2);
+    Ref<NewSettingPanel> first = NewSettingPanel::Instance;
+    PanelManager::Open<NewSettingPanel>();
+    RunFrames(2);
+    ASSERT_TRUE(first.Expired());
+    EXPECT_FALSE(Session().canTap) << "the panel that replaced it still covers the level";
+
+    MessagePanel::Tell("over the settings");
+    RunFrames(2);
+    MessagePanel::Instance->Deactive();
+    EXPECT_FALSE(Session().canTap);
+    NewSettingPanel::Instance->Deactive();
+    EXPECT_TRUE(Session().canTap);
 }
 
 }  // namespace
