@@ -120,8 +120,13 @@ void Animator::SetBool(const std::string& name, bool value) {
         Play(name);
     } else {
         std::erase(raisedBools, name);
-        if (StateName() == name) Enter(BoundClips().Start());
+        // The last bool that is still raised takes over again.
+        if (StateName() == name) Enter(BoundState());
     }
+}
+
+AnimatorState* Animator::BoundState() {
+    return raisedBools.empty() ? BoundClips().Start() : &BoundClips().Require(raisedBools.back());
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -146,7 +151,7 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
     if (startsOver) {
-        Enter(raisedBools.empty() ? BoundClips().Start() : &BoundClips().Require(raisedBools.back()));
+        Enter(BoundState());
         time = offset;
     }
     if (current != nullptr && fresh) Pose();

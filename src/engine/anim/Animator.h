@@ -67,6 +67,8 @@ private:
 
     Clips ReadClips() const;
     Clips& BoundClips();
+    /// The state of the last bool that is raised, or the start.
+    AnimatorState* BoundState();
     void Enter(AnimatorState* state);
     void Pose();
 

@@ -67,5 +67,29 @@ TEST_F(AnimatorTest, ATriggerTakesOverSmoothlyAndEndsInItsAction) {
     EXPECT_EQ(leaf.LocalScale(), Vec2(2));
 }
 
+TEST_F(AnimatorTest, ABoolPlaysItsStateWhileItIsRaised) {
+    GameObject& sign = Build(R"(
+        children: [{name: lamp}]
+        Animator:
+          start: Off
+          states:
+            Off: {tracks: {lamp.alpha: [[0, 0]]}}
+            Blink: {loop: true, tracks: {lamp.alpha: [[0, 1], [1, 0]]}}
+            Warn: {loop: true, tracks: {lamp.alpha: [[0, 0.5], [1, 1]]}}
+    )");
+    Animator& lights = sign.Require<Animator>();
+    lights.SetBool("Blink", true);
+    lights.SetBool("Warn", true);
+    RunFrames(2);
+    EXPECT_EQ(lights.StateName(), "Warn");
+    lights.SetBool("Warn", false);
+    RunFrames(2);
+    EXPECT_EQ(lights.StateName(), "Blink") << "a bool that is still raised takes over again";
+    EXPECT_TRUE(lights.GetBool("Blink"));
+    lights.SetBool("Blink", false);
+    RunFrames(2);
+    EXPECT_EQ(lights.StateName(), "Off");
+}
+
 }  // namespace
 }  // namespace slurpkin

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/async/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -30,6 +35,27 @@ Task<> FailSoon() {
     co_await NextFrame();
     throw std::runtime_error("broken");
 }
+
+/// Notes each of its callbacks, and raises `ready` on its second update.
+class Recorder final : public Component {
+public:
+    void FixedUpdate() override { log.emplace_back("step"); }
+    void Update() override {
+        log.emplace_back("update");
+        ready = ++updates == 2;
+    }
+    void LateUpdate() override { log.emplace_back("late"); }
+
+    Task<> Note(Wait wait, std::string name) {
+        co_await std::move(wait);
+        log.push_back(std::move(name));
+    }
+
+    std::vector<std::string> log;
+    int updates = 0;
+    bool ready = false;
+};
+SLURPKIN_COMPONENT(Recorder);
 
 class TaskTest : public EngineTest {
 protected:
@@ -97,6 +123,33 @@ TEST_F(TaskTest, WhenAllWaitsForTheSlowestAndPassesOnAFailure) {
     RunFor(2);
     expectedFaults = 1;
     EXPECT_FALSE(done);
+}
+
+TEST_F(TaskTest, EachWaitResumesAtItsPlaceInTheFrame) {
+    Recorder& recorder = Build("Recorder: {}").Require<Recorder>();
+    RunFrames(1);
+    recorder.log.clear();
+    recorder.updates = 0;
+    for (auto [wait, name] : {std::pair{WaitForFixedUpdate(), "after the step"},
+                              {NextFrame(), "next frame"},
+                              {WaitForEndOfFrame(), "end of frame"},
+                              {WaitUntil([&] { return recorder.ready; }), "until ready"}}) {
+        recorder.StartTask(recorder.Note(std::move(wait), name));
+    }
+    RunFrames(3);
+
+    const auto& log = recorder.log;
+    const auto at = [&](std::string_view name, int nth = 0) {
+        auto it = log.begin();
+        for (int i = 0; i <= nth; ++i) it = std::find(i == 0 ? log.begin() : std::next(it), log.end(), name);
+        return it - log.begin();
+    };
+    ASSERT_LT(at("step"), std::ssize(log)) << "three frames hold at least two steps of the physics";
+    EXPECT_EQ(at("after the step"), at("step") + 1);
+    EXPECT_EQ(at("next frame"), at("update") + 1);
+    EXPECT_GT(at("end of frame"), at("late"));
+    EXPECT_LT(at("end of frame"), at("update", 1));
+    EXPECT_EQ(at("until ready"), at("update", 1) + 1);
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST_F(TweensTest, ASplinePassesThroughItsPoints) {
     EXPECT_NEAR(Distance(object.Position(), {2, 0}), 0, 1e-5);
 }
 
+TEST_F(TweensTest, RotationAlphaAndValuesFollowTheirEase) {
+    GameObject& object = GameObject::Create("dial");
+    float value = 0;
+    int updates = 0;
+    Tweens::Rotate(object, 90, 1).SetEase(Ease::OutQuad);
+    Tweens::Alpha(object, 0, 1).SetEase(Ease::Linear);
+    Tweens::Value(object, 10, 20, 1, [&](float v) { value = v; }).SetEase(Ease::InQuad).OnUpdate([&] { ++updates; });
+    RunFor(0.5f);
+    EXPECT_NEAR(object.LocalRotation(), 67.5f, 0.5f);
+    EXPECT_NEAR(object.alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(value, 12.5f, 0.1f);
+    RunFor(0.6f);
+    EXPECT_EQ(object.LocalRotation(), 90);
+    EXPECT_EQ(object.alpha, 0);
+    EXPECT_EQ(value, 20) << "a value ends exactly where it was sent";
+    EXPECT_NEAR(updates, 60, 1) << "once a frame";
+}
+
 TEST(Ease, NoCurveJumpsAtItsEnds) {
     for (int i = static_cast<int>(Ease::InQuad); i <= static_cast<int>(Ease::OutBounce); ++i) {
         EXPECT_NEAR(Eased(static_cast<Ease>(i), 1e-4f), 0, 0.01) << i;
