@@ -41,9 +41,10 @@ void Send(std::string_view name, const Analytics::Parameters& parameters) {
 }
 
 Task<> SendWhenReady(std::string name) {
-    co_await Delay(kEventDelaySeconds);
+    // Real time: an interstitial stands the game still, and its events must still go out.
+    co_await DelayRealtime(kEventDelaySeconds);
     for (float budget = kReadyBudgetSeconds; !Use<FireBaseManager>().isReady;) {
-        budget -= Time::DeltaTime();
+        budget -= Time::UnscaledDeltaTime();
         if (budget < 0) break;
         co_await NextFrame();
     }

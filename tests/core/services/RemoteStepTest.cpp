@@ -1,5 +1,6 @@
 #include "core/saved/PrefInfo.h"
 #include "core/services/NumberText.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "platform/builtin/SettingsFile.h"
 #include "support/HubTest.h"
@@ -89,6 +90,13 @@ TEST_F(RemoteStepTest, EventsWaitASecondAndThenBrieflyForTheService) {
     EXPECT_EQ(services.reports.Count("unready"), 0);
     Play(0.2f);
     EXPECT_EQ(services.reports.Count("unready"), 1);
+
+    // An interstitial holds the game's time, but not the events.
+    Time::SetScale(0);
+    FireBaseManager::LogEvent("during an ad");
+    Play(5.1f);
+    EXPECT_EQ(services.reports.Count("during an ad"), 1);
+    Time::SetScale(1);
 
     remote.dependencies.Give(DependencyStatus::Available);
     FireBaseManager::LogLevel(7, GameMode::Mode2);
