@@ -238,17 +238,18 @@ void NewGameUI::OnClickLRmode() {
     lrModeAnim->SetEnabled(false);
     canClick = false;
     const Ref<NewGameUI> self = this;
+    if (noti->ActiveSelf() && PrefInfo::GetPlayTimes() <= PrefInfo::GetRemoteRequirePlayKitchen()) {
+        // Not yet: the pop-up shows how far the kitchen is, over the level, which stays.
+        PanelManager::GetPanel<NewModePanel>([self](NewModePanel& panel) {
+            panel.SetUp("Need to play more", {}, "Play Now!", true, false, {});
+            if (self) self->canClick = true;
+        });
+        return;
+    }
     if (noti->ActiveSelf()) {
-        if (PrefInfo::GetPlayTimes() <= PrefInfo::GetRemoteRequirePlayKitchen()) {
-            PanelManager::GetPanel<NewModePanel>([self](NewModePanel& panel) {
-                panel.SetUp("Need to play more", {}, "Play Now!", true, false, {});
-                if (self) self->canClick = true;
-            });
-        } else {
-            noti->SetActive(false);
-            KitchenController::Instance->OnSelectLevel(0, false);
-            Deactive();
-        }
+        noti->SetActive(false);
+        KitchenController::Instance->OnSelectLevel(0, false);
+        Deactive();
     } else {
         PanelManager::GetPanel<SelectKitchenLevelPanel>([self](SelectKitchenLevelPanel& list) {
             list.SetUp();
