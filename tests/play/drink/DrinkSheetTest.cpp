@@ -15,6 +15,7 @@ namespace {
 constexpr int kCups = 11;
 constexpr int kFlavours = 12;
 constexpr int kToppingKinds = 12;
+constexpr int kStraws = 8;
 constexpr int kToppingsPerCup = 6;
 /// Around a cup, in world units from its foot.
 constexpr Rect kAroundCup{{-1.3f, -0.4f}, {1.3f, 3.2f}};
@@ -32,6 +33,7 @@ protected:
         Pick(TypeItems::background, cup % 12);
         Pick(TypeItems::cup, cup);
         Pick(TypeItems::liquid, cup % kFlavours);
+        Pick(TypeItems::straw, cup % kStraws);
         RunFor(1);
         for (int k = 0; k < kToppingsPerCup; ++k) {
             Pick(TypeItems::toppin, (cup * 2 + k % 3) % kToppingKinds);
