@@ -86,7 +86,6 @@ Task<> SpawnController::EnsureCup() {
     PrefInfo::SetCurID(original->type, original->id);
     // TODO(#9): DailyChallengeManager::AddUsingItem(original);
     co_await SpawnCup(original->obj);
-    if (NewGameUI::Instance) NewGameUI::Instance->CheckBtn();  // the cup's tab shows it as chosen
 }
 
 Task<> SpawnController::SpawnCup(TemplateRef asset) {
@@ -100,7 +99,7 @@ Task<> SpawnController::SpawnCup(TemplateRef asset) {
     }
     if (cupParent->ChildCount() > 0) {
         for (GameObject* old : std::vector(cupParent->Children())) ReleasGO(*old);
-        if (IngameController::Instance) IngameController::Instance->countIce = 0;
+        IngameController::Instance->countIce = 0;
     }
     liquid = nullptr;
 
@@ -124,8 +123,8 @@ void SpawnController::FindStrawAnchors() {
         const GameObject& anchors = cup->Child(kStrawAnchors);
         if (anchors.ChildCount() >= 1) idleStraw = &anchors.Child(0);
         if (anchors.ChildCount() >= 2) finishStraw = &anchors.Child(1);
-        if (IngameController::Instance && idleStraw) IngameController::Instance->SetStrawPos(*idleStraw, true);
-    } else if (IngameController::Instance) {
+        if (idleStraw) IngameController::Instance->SetStrawPos(*idleStraw, true);
+    } else {
         IngameController::Instance->ResetPosStraw();
     }
 }
@@ -194,12 +193,10 @@ Task<> SpawnController::SetBackGround(SpriteRef asset) {
 }
 
 void SpawnController::Finish() {
-    if (IngameController::Instance) {
-        if (finishStraw) {
-            IngameController::Instance->SetStrawPos(*finishStraw, false);
-        } else {
-            IngameController::Instance->TurnOffOverrideStraw();
-        }
+    if (finishStraw) {
+        IngameController::Instance->SetStrawPos(*finishStraw, false);
+    } else {
+        IngameController::Instance->TurnOffOverrideStraw();
     }
     if (anim) anim->SetTrigger("Drink");
 }
