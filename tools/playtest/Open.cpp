@@ -11,6 +11,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Use.h"
+#include "play/drink/NewModePanel.h"
+#include "play/drink/OrderPanel.h"
 #include "play/result/NewResultPanel.h"
 #include "playtest/Script.h"
 
@@ -23,6 +25,13 @@ using SetUp = std::function<void(Panel&)>;
 const std::map<std::string, SetUp> kSetUps = {
     {"MessagePanel",
      [](Panel& panel) { static_cast<MessagePanel&>(panel).SetUp("Your drink is ready!", "MESSAGE", false, [] {}); }},
+    // The order at the start of a daily challenge, which closes by itself.
+    {"OrderPanel", [](Panel& panel) { static_cast<OrderPanel&>(panel).SetUp(true); }},
+    // The kitchen's announcement once it has been unlocked.
+    {"NewModePanel",
+     [](Panel& panel) {
+         static_cast<NewModePanel&>(panel).SetUp("You have unlocked new play mode!", {}, "Play Now!", true, false, {});
+     }},
     // The result of a drink worth 25 coins.
     {"NewResultPanel", [](Panel& panel) { static_cast<NewResultPanel&>(panel).SetUp(25, -1, 0, -1); }},
 };

@@ -27,6 +27,7 @@
 #include "play/drink/IngameController.h"
 #include "play/drink/ListController.h"
 #include "play/drink/NewModePanel.h"
+#include "play/drink/OrderPanel.h"
 #include "play/kitchen/KitchenController.h"
 #include "play/kitchen/SelectKitchenLevelPanel.h"
 #include "play/result/NewResultPanel.h"
@@ -216,7 +217,7 @@ void NewGameUI::ShowOrderBtn() {
 
 void NewGameUI::ShowOrder() {
     orderBtn->SetActive(false);
-    // TODO(#6): PanelManager::Open<OrderPanel>(false)
+    PanelManager::Open<OrderPanel>(false);
 }
 
 // The buttons
