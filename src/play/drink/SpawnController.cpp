@@ -139,6 +139,8 @@ Task<> SpawnController::SpawnLiquid(TemplateRef asset) {
         co_await AddressManager::InstantiateAsync(std::move(asset), &cup->Child(kLiquidAnchor));
     liquid = poured;
     block.Release();
+    // It pours from the start once the fill is heard.
+    liquid->SetActive(false);
     liquid->SetLocalPosition(Vec2{0});
     anim = cup->GetInChildren<Animator>();
     if (anim) anim->SetTrigger("Fill");
