@@ -17,6 +17,7 @@
 #include "core/session/Controller.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "daily/challenge/DailyChallengeManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
 #include "platform/Preferences.h"
@@ -65,7 +66,7 @@ void GameController::Awake() {
 
 void GameController::SetUp(int level, GameMode mode, bool /*isFromMenu*/, bool /*delay*/) {
     if (IngameController::Instance) IngameController::Instance->ShowAll();
-    // TODO(#9): DailyChallengeManager::ClearChallenge()
+    if (DailyChallengeManager::Instance) DailyChallengeManager::Instance->ClearChallenge();
     BeginLevel(level, mode);
 }
 

@@ -13,6 +13,7 @@
 #include "core/wallet/CoinManager.h"
 #include "core/wallet/HeartManager.h"
 #include "core/wallet/HeartPanel.h"
+#include "daily/calendar/CelendarPanel.h"
 #include "daily/login/UIDailyGiftPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -223,7 +224,10 @@ void Home::OnClickKitchen() {
 
 void Home::OnClickCelendar() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#9): PanelManager::GetPanel<CelendarPanel>: SetUp(false), and Deactive() once it is open
+    PanelManager::GetPanel<CelendarPanel>([self = Ref(this)](CelendarPanel& panel) {
+        panel.SetUp(false);
+        if (self) self->Deactive();
+    });
     AskForInterstitial();
     canClick = true;
 }

@@ -15,6 +15,7 @@
 #include "core/session/Controller.h"
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "daily/challenge/DailyChallengeManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Use.h"
@@ -178,10 +179,15 @@ void ListController::OnClickDone() {
     doneBtn->interactable = false;
     typeBtns[curType]->OnDone(tagDone);
     if (NewGameUI::Instance) NewGameUI::Instance->BlockClicks();
-    // TODO(#9): in a daily challenge, IngameController::Instance->SetFinish(true,
-    //           DailyChallengeManager::Instance->OnCheckResult()) in place of the two lines below
-    if (IngameController::Instance) IngameController::Instance->SetFinish(false, true);
-    GameController::Instance->DoShowWin();
+    DailyChallengeManager* const challenge = DailyChallengeManager::Instance.Get();
+    if (challenge && challenge->IsChallenge()) {
+        // The challenge judges the drink and plays the win or the loss itself.
+        const bool won = challenge->OnCheckResult();
+        if (IngameController::Instance) IngameController::Instance->SetFinish(true, won);
+    } else {
+        if (IngameController::Instance) IngameController::Instance->SetFinish(false, true);
+        GameController::Instance->DoShowWin();
+    }
     MasterControl::Instance->ShowInterstitialAd(nullptr, false, false);
     ++MasterControl::Instance->adsController->countGame;
 }

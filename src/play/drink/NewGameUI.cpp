@@ -15,6 +15,8 @@
 #include "core/services/MasterControl.h"
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "daily/calendar/CelendarPanel.h"
+#include "daily/challenge/DailyChallengeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Screen.h"
@@ -34,6 +36,10 @@
 
 namespace slurpkin {
 namespace {
+
+bool InChallenge() {
+    return DailyChallengeManager::Instance && DailyChallengeManager::Instance->IsChallenge();
+}
 
 // Whether the kitchen has been unlocked by plays, announced by its fly-in, and offered at all.
 constexpr std::string_view kKitchenUnlocked = "FirstTimeMode";
@@ -100,8 +106,7 @@ void NewGameUI::SetUp() {
     banner->SetActive(PrefInfo::IsUsingAd() && IronSouceManager::HasInternet() && Screen::Aspect() < kBannerAspect);
     noti->SetActive(!PrefInfo::isPlayedLeftRightMode());
     notiDaily->SetActive(CheckNotiDaily());
-    // TODO(#9): and no daily challenge runs (DailyChallengeManager::Instance->isChallenge)
-    notiDaily->Parent()->SetActive(PrefInfo::usingDailyChallenge() && PrefInfo::GetPlayTimes() > 1);
+    notiDaily->Parent()->SetActive(PrefInfo::usingDailyChallenge() && PrefInfo::GetPlayTimes() > 1 && !InChallenge());
     FitMenuIcon(*settingImg);
 
     isReady = false;
@@ -124,8 +129,7 @@ void NewGameUI::SetUp() {
         lrModeBtn->SetActive(true);
         lrModeAnim->SetEnabled(false);
     }
-    // TODO(#9): not in a daily challenge
-    if (PrefInfo::isUsingKitchen()) UnlockKitchen();
+    if (PrefInfo::isUsingKitchen() && !InChallenge()) UnlockKitchen();
     // The two hang from the same corner, so this holds before the first layout too.
     if (!lrModeBtn->ActiveSelf()) orderBtn->SetAnchoredPosition(lrModeBtn->AnchoredPosition());
 
@@ -274,7 +278,8 @@ void NewGameUI::OnClickOrder() {
 
 void NewGameUI::OnClickDailyChallenge() {
     if (!Click(canClick)) return;
-    // TODO(#9): canClick = false; PanelManager::Open<CelendarPanel>(false)
+    canClick = false;
+    PanelManager::Open<CelendarPanel>(false);
 }
 
 void NewGameUI::Retry() {

@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/kit/AddressManager.h"
 #include "core/saved/PrefInfo.h"
+#include "daily/challenge/DailyChallengeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -51,7 +52,7 @@ void SpawnController::Describe(Schema<SpawnController>& schema) {
 }
 
 Task<> SpawnController::SetObj(ItemHandle item) {
-    // TODO(#9): DailyChallengeManager::AddUsingItem(item);
+    if (DailyChallengeManager::Instance) DailyChallengeManager::Instance->AddUsingItem(item);
     switch (static_cast<TypeItems>(item->type)) {
         case TypeItems::cup:
             co_await SpawnCup(item->obj);
@@ -84,7 +85,7 @@ Task<> SpawnController::EnsureCup() {
     const ItemHandle original = DataManager::Instance->GetDataList(ToInt(TypeItems::cup)).GetOriginalItem();
     if (!original) co_return;
     PrefInfo::SetCurID(original->type, original->id);
-    // TODO(#9): DailyChallengeManager::AddUsingItem(original);
+    if (DailyChallengeManager::Instance) DailyChallengeManager::Instance->AddUsingItem(original);
     co_await SpawnCup(original->obj);
 }
 
@@ -95,7 +96,7 @@ Task<> SpawnController::SpawnCup(TemplateRef asset) {
     if (liquid && NewGameUI::Instance) NewGameUI::Instance->CheckBtn();
     if (!listToppin.empty()) {
         listToppin.clear();
-        // TODO(#9): DailyChallengeManager::ClearToppin();
+        if (DailyChallengeManager::Instance) DailyChallengeManager::Instance->ClearToppin();
     }
     if (cupParent->ChildCount() > 0) {
         for (GameObject* old : std::vector(cupParent->Children())) ReleasGO(*old);
