@@ -136,8 +136,14 @@ Task<> SpawnController::SpawnLiquid(TemplateRef asset) {
     if (liquid) ReleasGO(*liquid);
     mask->SetActive(false);
 
+    const Ref<GameObject> glass = cup;
     const Ref<GameObject> poured =
-        co_await AddressManager::InstantiateAsync(std::move(asset), &cup->Child(kLiquidAnchor));
+        co_await AddressManager::InstantiateAsync(std::move(asset), &glass->Child(kLiquidAnchor));
+    // The cup may have been cleared away while the flavour was on its way.
+    if (cup != glass) {
+        AddressManager::ReleasInstance(poured);
+        co_return;
+    }
     liquid = poured;
     block.Release();
     // It pours from the start once the fill is heard.
@@ -157,7 +163,12 @@ Task<> SpawnController::SpawnLiquid(TemplateRef asset) {
 
 Task<> SpawnController::SpawnToppin(TemplateRef asset) {
     if (!cup) co_return;
-    const Ref<GameObject> topping = co_await AddressManager::InstantiateAsync(std::move(asset), cup);
+    const Ref<GameObject> glass = cup;
+    const Ref<GameObject> topping = co_await AddressManager::InstantiateAsync(std::move(asset), glass);
+    if (cup != glass) {
+        AddressManager::ReleasInstance(topping);
+        co_return;
+    }
     topping->SetActive(false);
     const Rect view = Camera::Main().View();
     topping->SetPosition({view.Center().x + Random::Range(-kToppingSpread, kToppingSpread), view.max.y});

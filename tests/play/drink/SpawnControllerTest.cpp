@@ -15,11 +15,13 @@ TEST_F(SpawnControllerTest, EachPickReplacesWhatItStoodFor) {
     EXPECT_EQ(spawn.Cup()->Child(1).ChildCount(), 1) << "one liquid at a time";
     for (int i = 0; i < 3; ++i) Pick(TypeItems::toppin, i);
     EXPECT_EQ(spawn.GetListToppin(), 3);
+    IngameController::Instance->countIce = 2;
 
     Pick(TypeItems::cup, 2);
     EXPECT_EQ(CupsStanding(), 1);
     EXPECT_FALSE(spawn.hasLiquid());
     EXPECT_EQ(spawn.GetListToppin(), 0) << "the toppings went with the old cup";
+    EXPECT_EQ(IngameController::Instance->countIce, 0);
 
     Pick(TypeItems::table, 0);
     Pick(TypeItems::table, 3);
@@ -65,6 +67,22 @@ TEST_F(SpawnControllerTest, ATableHiddenWhileItIsBuiltStaysHidden) {
     EXPECT_FALSE(spawn.Table()->ActiveSelf());
     spawn.ShowTable();
     EXPECT_TRUE(spawn.Table()->ActiveSelf());
+}
+
+TEST_F(SpawnControllerTest, ABuildThatLandsAfterANewDrinkHasBegunIsThrownAway) {
+    spawn.StartTask(spawn.SetObj(Item(TypeItems::cup, 3)));
+    spawn.Clear();
+    RunFrames(kBuildFrames);
+    EXPECT_EQ(CupsStanding(), 0);
+
+    for (const TypeItems type : {TypeItems::liquid, TypeItems::toppin}) {
+        Pick(TypeItems::cup, 1);
+        spawn.StartTask(spawn.SetObj(Item(type, 2)));
+        spawn.Clear();
+        RunFrames(kBuildFrames);
+        EXPECT_FALSE(spawn.hasLiquid()) << "nor does a flavour or a topping for a cup that has gone";
+        EXPECT_EQ(spawn.GetListToppin(), 0);
+    }
 }
 
 TEST_F(SpawnControllerTest, AToppingLeavesTheDrinkOnce) {
