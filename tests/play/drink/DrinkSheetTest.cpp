@@ -55,9 +55,9 @@ protected:
     Provided<SceneView> provided{view};
 };
 
-void Paste(const Picture& piece, Picture& sheet, int left, int bottom) {
-    for (int y = 0; y < piece.Height(); ++y) {
-        for (int x = 0; x < piece.Width(); ++x) sheet.At(left + x, bottom + y) = piece.At(x, y);
+void Paste(const Picture& shot, Picture& sheet, int left, int bottom) {
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) sheet.At(left + x, bottom + y) = shot.At(x, y);
     }
 }
 
