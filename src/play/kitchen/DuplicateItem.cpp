@@ -14,6 +14,9 @@ constexpr float kFlyDelay = 0.5f;
 /// An item the level starts with lies smaller than a bubble shows it.
 constexpr float kDefaultScale = 0.6f;
 constexpr float kShrinkDelay = 0.2f;
+constexpr float kGrowSeconds = 0.4f;
+/// A pick lies on the table at this share of the table's own scale, a little larger than the items it starts with.
+constexpr float kPickedScale = 0.8f;
 
 }  // namespace
 
@@ -27,10 +30,14 @@ void DuplicateItem::Describe(Schema<DuplicateItem>& schema) {
 void DuplicateItem::SetUp(const SpriteRenderer& dup, Vec2 pos) {
     anim->SetEnabled(true);
     main->sprite = dup.sprite;
+    Tweens::Cancel(Object());
     Object().SetPosition(dup.Object().Position());
-    Object().SetLocalScale(dup.Object().WorldScale());
+    // It leaves the bubble as large as the bubble shows it, and grows to the table's size on its way down.
+    const Vec2 table = Object().Parent()->WorldScale();
+    Object().SetLocalScale(dup.Object().WorldScale() / table);
     Show();
     MoveToPos(pos, kFlyDelay, 0);
+    Tweens::Scale(Object(), kPickedScale, kGrowSeconds).SetEase(Ease::OutBack).SetDelay(kFlyDelay);
 }
 
 void DuplicateItem::SetUp(const Sprite& sprite, Vec2 pos) {
