@@ -8,6 +8,7 @@
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/pictures/Sheet.h"
+#include "bake/pictures/Walls.h"
 #include "bake/rigs/FrameStrips.h"
 #include "bake/rigs/RigIconJobs.h"
 #include "bake/sound/SoundJobs.h"
@@ -64,6 +65,12 @@ int ExportPicture(Arguments arguments) {
     return 0;
 }
 
+int PrintWalls(Arguments arguments) {
+    const Sheet sheet(arguments[0], FindHouseStyle(arguments[0]));
+    fmt::print("walls: {}\n", FormatWalls(TraceWalls(sheet.Draw(sheet.Find(arguments[1])))));
+    return 0;
+}
+
 int MakeSpectrograms(Arguments arguments) {
     Spectrograms(arguments[0], arguments.subspan(2)).SavePng(arguments[1]);
     return 0;
@@ -86,6 +93,7 @@ constexpr Command kCommands[] = {
     {"assets", "ASSETS_DIR OUT_DIR", 2, BakeAssets},
     {"sheet", "SHEET.svg OUT.png [ID...]", 2, MakeContactSheet},
     {"picture", "SHEET.svg ID OUT.png", 3, ExportPicture},
+    {"walls", "SHEET.svg MASK_ID", 2, PrintWalls},
     {"sounds", "BANK.sounds.yaml OUT.png [NAME...]", 2, MakeSpectrograms},
     {"strip", "RIG_KEY SKIN[+SKIN][,SKIN...] OUT.png [ANIMATION[+ANIMATION][@TIME]...]", 3, MakeFrameStrips},
 };
