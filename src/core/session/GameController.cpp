@@ -18,6 +18,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
 #include "daily/challenge/DailyChallengeManager.h"
+#include "daily/challenge/ResultChallengePanel.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
 #include "platform/Preferences.h"
@@ -115,7 +116,7 @@ void GameController::ClosePanelToHome() {
     if (KitchenController::Instance) KitchenController::Instance->Clear();
     if (SelectKitchenLevelPanel::Instance) SelectKitchenLevelPanel::Instance->Deactive();
     if (NewResultPanel::Instance) NewResultPanel::Instance->Close();
-    // TODO(#9): ResultChallengePanel::Close()
+    if (ResultChallengePanel::Instance) ResultChallengePanel::Instance->Close();
 }
 
 void GameController::ActiveUI() {

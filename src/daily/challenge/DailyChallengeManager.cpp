@@ -16,6 +16,7 @@
 #include "core/sound/SoundManager.h"
 #include "daily/calendar/CelendarPanel.h"
 #include "daily/challenge/DailyDays.h"
+#include "daily/challenge/ResultChallengePanel.h"
 #include "engine/assets/DataNode.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Schema.h"
@@ -26,6 +27,7 @@
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
+#include "play/drink/OrderPanel.h"
 
 namespace slurpkin {
 namespace {
@@ -68,6 +70,11 @@ const std::vector<ItemHandle>& DailyChallengeManager::GetCurrentLevelData(int le
     if (level == 0) return levelData1;
     if (level == 1) return levelData2;
     return levelData3;
+}
+
+Sprite DailyChallengeManager::GetIconMonster(int level) const {
+    if (level < 0 || level >= static_cast<int>(currentMonster.size())) return {};
+    return currentMonster[level];
 }
 
 Sprite DailyChallengeManager::GetSprite(int type, const std::string& name) const {
@@ -192,7 +199,7 @@ void DailyChallengeManager::OnClickPlayLevel(int level, std::vector<Sprite> spri
     if (Home::Instance && Home::Instance->Object().ActiveInHierarchy()) Home::Instance->Deactive();
     if (NewGameUI::Instance) NewGameUI::Instance->Deactive();
     GameController::Instance->SetUpChallenge(0, GameMode::Mode0);
-    // TODO(#6): PanelManager::GetPanel<OrderPanel>: SetUp(true)
+    PanelManager::Open<OrderPanel>(true);
 }
 
 void DailyChallengeManager::AddUsingItem(const ItemHandle& item) {
@@ -267,8 +274,7 @@ void DailyChallengeManager::ShowResult(bool isWin) {
 Task<> DailyChallengeManager::DoShowResult(bool isWin) {
     co_await Delay(timeActiveResultPanel);
     SoundManager::Instance->PlaySFX(SFX::clap, kClapVolume, kClapTime);
-    // TODO(#9): PanelManager::Open<ResultChallengePanel>(currentLevel, isWin)
-    static_cast<void>(isWin);
+    PanelManager::Open<ResultChallengePanel>(currentLevel, isWin);
     if (NewGameUI::Instance) NewGameUI::Instance->Deactive();
 }
 

@@ -29,8 +29,9 @@ public:
 
     const DailyData& GetDailyData(int day) const { return dataTable.at(day); }
     const std::vector<ItemHandle>& GetCurrentLevelData(int level) const;
-    const Sprite& GetIconMonster(int level) const { return currentMonster.at(level); }
-    const Sprite& GetCurrentIconMonsterLevel() const { return currentMonster.at(currentLevel); }
+    /// None before the icons have loaded, and for no level.
+    Sprite GetIconMonster(int level) const;
+    Sprite GetCurrentIconMonsterLevel() const { return GetIconMonster(currentLevel); }
     const SpriteRef& GetAssetMonster(int id) const { return iconMonsters.at(id); }
     /// None when no atlas of that type is loaded.
     Sprite GetSprite(int type, const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "play/drink/OrderPanel.h"
 
 #include "core/kit/Click.h"
+#include "daily/challenge/DailyChallengeManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -30,8 +31,16 @@ void OrderPanel::Describe(Schema<OrderPanel>& schema) {
 
 void OrderPanel::SetUp(bool isFirstShow) {
     clostBtn->SetActive(!isFirstShow);
-    // TODO(#9): iconMonster shows DailyChallengeManager::GetCurrentIconMonsterLevel(); image i shows sprite i of
-    // currentOrder and is switched on, and those beyond the order's length are switched off.
+    if (DailyChallengeManager::Instance) {
+        const DailyChallengeManager& challenge = *DailyChallengeManager::Instance;
+        iconMonster->sprite = challenge.GetCurrentIconMonsterLevel();
+        const std::vector<Sprite>& order = challenge.GetCurrentSpriteOrder();
+        for (size_t i = 0; i < images.size(); ++i) {
+            const bool shown = i < order.size();
+            if (shown) images[i]->sprite = order[i];
+            images[i]->Object().SetActive(shown);
+        }
+    }
     iconMonster->Object().SetActive(true);
     Show();
     if (isFirstShow) {

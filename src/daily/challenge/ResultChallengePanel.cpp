@@ -1,0 +1,159 @@
+#include "daily/challenge/ResultChallengePanel.h"
+
+#include "ads/adapter/IronSouceManager.h"
+#include "core/dialogs/UINoInternetPanel.h"
+#include "core/kit/Click.h"
+#include "core/kit/Navigation.h"
+#include "core/panels/PanelManager.h"
+#include "core/saved/PrefInfo.h"
+#include "core/services/GrantAfterVideo.h"
+#include "core/services/MasterControl.h"
+#include "core/session/GameController.h"
+#include "core/wallet/FlyReward.h"
+#include "daily/challenge/DailyChallengeManager.h"
+#include "daily/challenge/DailyLevelController.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
+#include "play/drink/IngameController.h"
+
+namespace slurpkin {
+namespace {
+
+constexpr int kFlyingCoins = 10;
+/// Time for a video to begin, and for its reward to arrive once it has closed.
+constexpr float kVideoStartSeconds = 1;
+constexpr float kRewardArrivalSeconds = 1;
+
+bool VideoPending() {
+    return (IronSouceManager::Instance && IronSouceManager::Instance->isAD) ||
+           PanelManager::HasPanel(typeid(UINoInternetPanel));
+}
+
+}  // namespace
+
+SLURPKIN_COMPONENT(ResultChallengePanel);
+
+void ResultChallengePanel::Describe(Schema<ResultChallengePanel>& schema) {
+    schema.Base<Panel>();
+    schema.Field("winObj", &ResultChallengePanel::winObj);
+    schema.Field("loseObj", &ResultChallengePanel::loseObj);
+    schema.Field("lrMode", &ResultChallengePanel::lrMode);
+    schema.Field("dailyLevel", &ResultChallengePanel::dailyLevel);
+    schema.Field("resultMonster", &ResultChallengePanel::resultMonster);
+    schema.Field("resultItem", &ResultChallengePanel::resultItem);
+    schema.Optional("rowPlay", &ResultChallengePanel::rowPlay);
+    schema.Field("x", &ResultChallengePanel::x);
+    schema.Field("y", &ResultChallengePanel::y);
+    schema.Action("OnClickNExt", &ResultChallengePanel::OnClickNExt);
+    schema.Action("OnClickReplay", &ResultChallengePanel::OnClickReplay);
+    schema.Action("OnclickSkip", &ResultChallengePanel::OnclickSkip);
+    schema.Action("OnClickWatchAd", &ResultChallengePanel::OnClickWatchAd);
+    schema.Action("OnClickShare", &ResultChallengePanel::OnClickShare);
+    schema.Action("OpenPause", &ResultChallengePanel::OpenPause);
+    schema.Action("DIYMode", &ResultChallengePanel::DIYMode);
+}
+
+void ResultChallengePanel::SetUp(int level, bool isWin) {
+    canClick = true;
+    lrMode->SetActive(PrefInfo::IsUnlockLRmode());
+    winObj->SetActive(isWin);
+    loseObj->SetActive(!isWin);
+    dailyLevel->SetUp(level);
+    if (rowPlay) rowPlay->SetActive(false);
+    CheckResult(level);
+    Show();
+    if (IronSouceManager::Instance) IronSouceManager::Instance->ReLoadCollapBanner();
+}
+
+void ResultChallengePanel::CheckResult(int level) {
+    const DailyChallengeManager& challenge = *DailyChallengeManager::Instance;
+    constexpr int kCharacter = 6;
+    resultMonster->sprite = PrefInfo::GetCurID(kCharacter) == PrefInfo::GetIconDailyID(level) ? y : x;
+    const size_t items = challenge.GetCurrentLevelData(level).size();
+    for (size_t i = 0; i < resultItem.size(); ++i) {
+        // Marks beyond the order would mark nothing.
+        resultItem[i]->Object().SetActive(i < items);
+        if (i < items) resultItem[i]->sprite = challenge.GetResultitem(static_cast<int>(i)) ? y : x;
+    }
+}
+
+void ResultChallengePanel::OnClickNExt() {
+    if (!ClickOnce(canClick)) return;
+    DailyChallengeManager::Instance->OnNext();
+    Close();
+}
+
+void ResultChallengePanel::OnClickReplay() {
+    if (!ClickOnce(canClick)) return;
+    DailyChallengeManager::Instance->OnReplay();
+    Close();
+}
+
+void ResultChallengePanel::OnclickSkip() {
+    if (!ClickOnce(canClick)) return;
+    const Ref<ResultChallengePanel> self = this;
+    GrantAfterVideo(
+        [self] {
+            if (!self) return;
+            DailyChallengeManager::Instance->OnSkip();
+            self->Close();
+        },
+        "REWARDAD_SKIP_CHALLENGE",
+        [self] {
+            if (self) self->canClick = true;
+        });
+    GiveButtonsBackIfNoAnswer();
+}
+
+void ResultChallengePanel::OnClickWatchAd() {
+    if (!ClickOnce(canClick)) return;
+    const Ref<ResultChallengePanel> self = this;
+    GrantAfterVideo([self] { OnReward(self); }, "REWARDAD_RESULT_CHALLENGE",
+                    [self] {
+                        if (self) self->canClick = true;
+                    });
+    GiveButtonsBackIfNoAnswer();
+}
+
+void ResultChallengePanel::GiveButtonsBackIfNoAnswer() {
+    if (MasterControl::IsUnlockAll()) return;
+    const Ref<ResultChallengePanel> self = this;
+    StartDetached([](Ref<ResultChallengePanel> self) -> Task<> {
+        co_await Delay(kVideoStartSeconds);
+        co_await WaitUntil([] { return !VideoPending(); });
+        co_await Delay(kRewardArrivalSeconds);
+        if (self && !self->IsDeactivated() && self->Object().ActiveInHierarchy()) self->canClick = true;
+    }(self));
+}
+
+void ResultChallengePanel::OnReward(Ref<ResultChallengePanel> self) {
+    FlyCoins(kFlyingCoins, self ? &self->Object() : nullptr, kVideoCoins, kCoinSound, [self] {
+        if (!self) return;
+        DailyChallengeManager::Instance->OnNext();
+        self->Close();
+    });
+}
+
+void ResultChallengePanel::OnClickShare() {
+    if (!ClickOnce(canClick)) return;
+    if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
+    // TODO(#10): open SharePanel with its SetUp()
+    canClick = true;
+    AskForInterstitial();
+}
+
+void ResultChallengePanel::OpenPause() {
+    PlaySound(SFX::clickSFX);
+    OpenPauseOrSettings();
+    AskForInterstitial();
+}
+
+void ResultChallengePanel::DIYMode() {
+    if (!canClick) return;
+    canClick = false;
+    Deactive();
+    GameController::Instance->SetUp(0, GameMode::Mode0, false, false);
+    PlaySound(SFX::clickSFX);
+}
+
+}  // namespace slurpkin
