@@ -106,5 +106,18 @@ TEST_F(KitchenSceneTest, ATapPicksTheBubbleNearestAcrossTheScreen) {
     }
 }
 
+TEST_F(KitchenSceneTest, TheSceneFitsACameraOfAnyHeight) {
+    Build("{name: camera, Camera: {orthographicSize: 10}}");
+    const Vec2 wall = scene.BG->LocalScale();
+    const Vec2 counter = scene.table->LocalScale();
+    scene.SetUp({Vec2{-1, -1}, Vec2{1, 1}});
+    EXPECT_EQ(scene.BG->LocalScale(), wall * 2.0f);
+    EXPECT_EQ(scene.table->LocalScale(), counter * 2.0f);
+    // The worktop stands on the bottom edge of the view.
+    EXPECT_FLOAT_EQ(scene.table->Position().y, -10);
+    EXPECT_TRUE(scene.Object().ActiveSelf());
+    EXPECT_TRUE(scene.tableMan->IsInit());
+}
+
 }  // namespace
 }  // namespace slurpkin
