@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,28 @@ TEST_F(DrinkLevelTest, NoBuildLetsTapsInAfterDone) {
     // What the drink assembly does when a build ends.
     NewGameUI::Instance->SetCanClick(true);
     EXPECT_FALSE(NewGameUI::Instance->GetCanClick());
+}
+
+TEST_F(DrinkLevelTest, ATabIsDoneOnceReachedOrForTheCupFlavourAndStrawOnceChosen) {
+    const struct {
+        int maxType;
+        std::vector<int> chosen;
+        std::string done;
+    } cases[] = {
+        {0, {}, "-------"},        {0, {0}, "x------"},    {3, {0, 1}, "xxx----"},
+        {6, {0, 1, 3}, "xxxxxxx"}, {6, {0, 3}, "x-xxxxx"},
+    };
+    for (const auto& [maxType, chosen, done] : cases) {
+        SCOPED_TRACE(done);
+        for (int type = 0; type <= 3; ++type) PrefInfo::ClearCurId(type);
+        for (const int type : chosen) PrefInfo::SetCurID(type, 0);
+        List().maxType = maxType;
+        List().CheckBtn();
+        std::string shown;
+        for (int tab = 0; tab < 7; ++tab) shown += List().TypeBtn(tab)->Find("tick")->ActiveSelf() ? 'x' : '-';
+        EXPECT_EQ(shown, done);
+        EXPECT_EQ(List().canNext(1), std::ranges::count(chosen, 1) == 1);
+    }
 }
 
 /// Characters 0 to 8 with 20 at index 5, as the list ships.
