@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "pet/home/HomePet.h"
 #include "pet/needs/CoolDownPanel.h"
+#include "pet/shops/DressPanel.h"
+#include "pet/shops/FurniturePanel.h"
+#include "pet/shops/ShopPanel.h"
 #include "play/drink/MonsterSoundController.h"
 
 namespace slurpkin {
@@ -74,9 +77,12 @@ void DIYModePanel::OnReward() {
 }
 
 std::string DIYModePanel::EventName() const {
-    // TODO(#8): "Reward_MoreGem_Costume", "Reward_MoreGem_Shop" and "Reward_MoreGem_Buiding" when the dress-up, the
-    // shop or the furniture screen opened this
-    if (panel) return {};
+    if (panel) {
+        if (dynamic_cast<DressPanel*>(panel.Get())) return "Reward_MoreGem_Costume";
+        if (dynamic_cast<ShopPanel*>(panel.Get())) return "Reward_MoreGem_Shop";
+        if (dynamic_cast<FurniturePanel*>(panel.Get())) return "Reward_MoreGem_Buiding";
+        return {};
+    }
     HomePet* home = HomePet::Current();
     if (home && home->Object().ActiveInHierarchy() && home->CurRoom() == kBathroom) return "Reward_MoreGem_Soap";
     return {};

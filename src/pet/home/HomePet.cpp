@@ -29,6 +29,10 @@
 #include "pet/needs/EmoBar.h"
 #include "pet/needs/NeedDrain.h"
 #include "pet/needs/PetController.h"
+#include "pet/shops/DressPanel.h"
+#include "pet/shops/FurniturePanel.h"
+#include "pet/shops/InventoryPanel.h"
+#include "pet/shops/ShopPanel.h"
 #include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
@@ -181,26 +185,30 @@ void HomePet::ShowRoom(int id) {
 
 void HomePet::OnClickFurniture() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#8): Deactive(), PanelManager::Open<FurniturePanel>() and AskForInterstitial(); the house stays till then
-    canClick = true;
+    Deactive();
+    PanelManager::Open<FurniturePanel>();
+    AskForInterstitial();
 }
 
 void HomePet::OnClickDress() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#8): Deactive(), PanelManager::Open<DressPanel>() and AskForInterstitial(); the house stays till then
-    canClick = true;
+    Deactive();
+    PanelManager::Open<DressPanel>();
+    AskForInterstitial();
 }
 
 void HomePet::OnClickShop() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#8): Deactive(), PanelManager::Open<ShopPanel>(0) and AskForInterstitial(); the house stays till then
-    canClick = true;
+    Deactive();
+    PanelManager::Open<ShopPanel>(0);
+    AskForInterstitial();
 }
 
 void HomePet::OnClickInventory() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#8): Deactive(), PanelManager::Open<InventoryPanel>() and AskForInterstitial(); the house stays till then
-    canClick = true;
+    Deactive();
+    PanelManager::Open<InventoryPanel>();
+    AskForInterstitial();
 }
 
 void HomePet::OnClickDrinkNew() {

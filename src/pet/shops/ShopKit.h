@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace slurpkin {
+
+class Panel;
+
+/// What every screen of the pet's shops says when a price is more than the player's gems.
+inline constexpr const char* kShortOfGemsText = "Play DIY to get more gem!";
+
+/// Opens the short-of-gems panel over `opener`, which it may close to start a drink level.
+void OpenShortOfGems(Panel& opener);
+
+/// Takes `price` gems when the player has them; otherwise opens the short-of-gems panel and takes nothing.
+[[nodiscard]] bool PayGems(int price, Panel& opener);
+
+/// A video count beside what it must reach, as "1/3".
+std::string VideoCount(int watched, int required);
+
+}  // namespace slurpkin
