@@ -69,6 +69,8 @@ void BubbleControll::Hide() {
 void BubbleControll::SetDisable() {
     canClick = false;
     Object().SetActive(false);
+    // The level is being cleared, and its pictures go with it.
+    main->sprite = {};
 }
 
 void BubbleControll::OnClick() {

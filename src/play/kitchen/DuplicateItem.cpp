@@ -67,6 +67,7 @@ void DuplicateItem::Show() {
 void DuplicateItem::Hide() {
     Tweens::Cancel(Object());
     Object().SetActive(false);
+    main->sprite = {};
 }
 
 }  // namespace slurpkin
