@@ -1,9 +1,10 @@
 #include "ads/panels/RemoveInterBtn.h"
 
+#include <fmt/core.h>
+
 #include "ads/panels/RemoveInterPanel.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/Click.h"
-#include "core/kit/TimeText.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "engine/scene/Schema.h"
@@ -16,6 +17,11 @@ namespace slurpkin {
 namespace {
 
 constexpr float kWakeUpSeconds = 1;
+
+/// "65:00": bought pauses add up past the hour, so the minutes count on rather than start again at 00.
+std::string MinutesLeft(TimeSpan left) {
+    return fmt::format("{:02}:{:02}", static_cast<int>(left.TotalMinutes()), left.Seconds());
+}
 
 }  // namespace
 
@@ -65,7 +71,7 @@ void RemoveInterBtn::Update() {
 
 void RemoveInterBtn::SetTimeText() {
     const TimeSpan left = timeLimit - Now();
-    left > TimeSpan() ? timeRemain->SetText(MinutesSeconds(left)) : SetReady();
+    left > TimeSpan() ? timeRemain->SetText(MinutesLeft(left)) : SetReady();
 }
 
 void RemoveInterBtn::SetProgress() const {
