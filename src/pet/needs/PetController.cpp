@@ -51,6 +51,9 @@ void PetController::Describe(Schema<PetController>& schema) {
     schema.Field("bubbleAsset", &PetController::bubbleAsset);
     schema.Field("bubbleSprite", &PetController::bubbleSprite);
     schema.Field("gemSprite", &PetController::gemSprite);
+    schema.Field("prize1", &PetController::prize1);
+    schema.Field("prize2", &PetController::prize2);
+    schema.Field("prize3", &PetController::prize3);
 }
 
 void PetController::Awake() {
@@ -345,10 +348,6 @@ void PetController::DestroyBallon() {
 
 void PetController::PlayEnergyEffect(int eID) {
     if (buildingCtrl) buildingCtrl->PlayEnergyParticle(eID);
-}
-
-void PetController::GetRandomPresent() {
-    // TODO(#7): the special gift
 }
 
 }  // namespace slurpkin

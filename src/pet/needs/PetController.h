@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Templates.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "pet/gifts/PetPrize.h"
 
 namespace slurpkin {
 
@@ -28,6 +32,7 @@ public:
     static void Describe(Schema<PetController>& schema);
     static constexpr int kNeeds = 4;
 
+    void Check() const override;
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -59,8 +64,13 @@ public:
     void RemoveBuble(GameObject& bubble);
     void ClearBubble();
 
-    // The special gift that a full meter brings.
+    // The special gift that a full meter brings, at most twice a day.
     void GetRandomPresent();
+    void CreatRandomPresent();
+    /// One draw from a table by its percents; none when they end before the roll.
+    static std::optional<PetPrize> GetRandom(const std::vector<PetPrize>& table);
+    /// Lets go of the pictures that the gift loaded.
+    void Releas();
 
     int GetCurItemID() const { return curItemID; }
     int GetCurRoom() const { return currentRoomID; }
@@ -123,7 +133,20 @@ private:
     bool isSpawn = false;
     int currentBubble = -1;
 
+    Task<> GiveRandomPresent();
+    Task<> DrawFirstPrize(int& firstGems);
+    Task<std::function<void()>> DrawSecondPrize();
+    Task<std::function<void()>> DrawThirdPrize();
+
     Sprite gemSprite;
+    std::vector<PetPrize> prize1;
+    std::vector<PetPrize> prize2;
+    std::vector<PetPrize> prize3;
+    PetPrize curPrize1;
+    PetPrize curPrize2;
+    PetPrize curPrize3;
+    std::vector<Sprite> sprites;
+    SpriteAtlas atlas;
 };
 
 }  // namespace slurpkin
