@@ -1,7 +1,6 @@
 #include "daily/challenge/ResultChallengePanel.h"
 
 #include "ads/adapter/IronSouceManager.h"
-#include "core/dialogs/UINoInternetPanel.h"
 #include "core/kit/Click.h"
 #include "core/kit/Navigation.h"
 #include "core/panels/PanelManager.h"
@@ -10,6 +9,7 @@
 #include "core/services/MasterControl.h"
 #include "core/session/GameController.h"
 #include "core/wallet/FlyReward.h"
+#include "daily/NoVideoAnswer.h"
 #include "daily/challenge/DailyChallengeManager.h"
 #include "daily/challenge/DailyLevelController.h"
 #include "engine/scene/Schema.h"
@@ -20,14 +20,6 @@ namespace slurpkin {
 namespace {
 
 constexpr int kFlyingCoins = 10;
-/// Time for a video to begin, and for its reward to arrive once it has closed.
-constexpr float kVideoStartSeconds = 1;
-constexpr float kRewardArrivalSeconds = 1;
-
-bool VideoPending() {
-    return (IronSouceManager::Instance && IronSouceManager::Instance->isAD) ||
-           PanelManager::HasPanel(typeid(UINoInternetPanel));
-}
 
 }  // namespace
 
@@ -91,39 +83,40 @@ void ResultChallengePanel::OnClickReplay() {
 
 void ResultChallengePanel::OnclickSkip() {
     if (!ClickOnce(canClick)) return;
-    const Ref<ResultChallengePanel> self = this;
-    GrantAfterVideo(
-        [self] {
-            if (!self) return;
+    AskForVideo(
+        [](Ref<ResultChallengePanel> self) {
             DailyChallengeManager::Instance->OnSkip();
             self->Close();
         },
-        "REWARDAD_SKIP_CHALLENGE",
-        [self] {
-            if (self) self->canClick = true;
-        });
-    GiveButtonsBackIfNoAnswer();
+        "REWARDAD_SKIP_CHALLENGE");
 }
 
 void ResultChallengePanel::OnClickWatchAd() {
     if (!ClickOnce(canClick)) return;
-    const Ref<ResultChallengePanel> self = this;
-    GrantAfterVideo([self] { OnReward(self); }, "REWARDAD_RESULT_CHALLENGE",
-                    [self] {
-                        if (self) self->canClick = true;
-                    });
-    GiveButtonsBackIfNoAnswer();
+    AskForVideo([](Ref<ResultChallengePanel> self) { OnReward(self); }, "REWARDAD_RESULT_CHALLENGE");
 }
 
-void ResultChallengePanel::GiveButtonsBackIfNoAnswer() {
-    if (MasterControl::IsUnlockAll()) return;
+void ResultChallengePanel::AskForVideo(void (*grant)(Ref<ResultChallengePanel>), std::string eventName) {
     const Ref<ResultChallengePanel> self = this;
-    StartDetached([](Ref<ResultChallengePanel> self) -> Task<> {
-        co_await Delay(kVideoStartSeconds);
-        co_await WaitUntil([] { return !VideoPending(); });
-        co_await Delay(kRewardArrivalSeconds);
-        if (self && !self->IsDeactivated() && self->Object().ActiveInHierarchy()) self->canClick = true;
-    }(self));
+    waitingVideo = true;
+    GrantAfterVideo(
+        [self, grant] {
+            if (!self) return;
+            self->waitingVideo = false;
+            grant(self);
+        },
+        std::move(eventName),
+        [self] {
+            if (!self) return;
+            self->waitingVideo = false;
+            self->canClick = true;
+        });
+    // No answer at all must not leave the buttons dead.
+    OnNoVideoAnswer([self] { return !self || !self->waitingVideo; },
+                    [self] {
+                        self->waitingVideo = false;
+                        self->canClick = true;
+                    });
 }
 
 void ResultChallengePanel::OnReward(Ref<ResultChallengePanel> self) {

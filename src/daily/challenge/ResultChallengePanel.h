@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/panels/NewPanel.h"
@@ -33,8 +34,8 @@ public:
 private:
     /// The coins for a video, which hold values so that they land even when the panel has gone.
     static void OnReward(Ref<ResultChallengePanel> self);
-    /// A video that never answers (offline, closed early) must not leave the buttons dead.
-    void GiveButtonsBackIfNoAnswer();
+    /// Asks for a video and runs `grant` on the open panel once it has been watched.
+    void AskForVideo(void (*grant)(Ref<ResultChallengePanel>), std::string eventName);
 
     Ref<GameObject> winObj;
     Ref<GameObject> loseObj;
@@ -47,6 +48,7 @@ private:
     Sprite x;
     Sprite y;
     bool canClick = false;
+    bool waitingVideo = false;
 };
 
 }  // namespace slurpkin

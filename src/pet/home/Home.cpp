@@ -15,6 +15,7 @@
 #include "core/wallet/HeartPanel.h"
 #include "daily/calendar/CelendarPanel.h"
 #include "daily/login/UIDailyGiftPanel.h"
+#include "daily/wheels/NewSpinPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
@@ -234,7 +235,7 @@ void Home::OnClickCelendar() {
 
 void Home::OnClickSpin() {
     if (!ClickOnce(canClick)) return;
-    // TODO(#9): PanelManager::Open<NewSpinPanel>(), which leaves the home itself
+    PanelManager::Open<NewSpinPanel>();
     AskForInterstitial();
     canClick = true;
 }

@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
 #include "core/wallet/RewardEffect.h"
+#include "daily/wheels/SpinPetPanel.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Skeleton.h"
 #include "pet/gifts/RewardItemPanel.h"
@@ -91,7 +92,13 @@ void HomePet::OnClickWatchAdSpecialPresent() {
     GrantAfterVideo(
         [self = Ref(this)] {
             if (!self) return;
-            // TODO(#9): canClick := false, PanelManager::Open<SpinPetPanel>(), canClick := true when it hides
+            self->canClick = false;
+            PanelManager::GetPanel<SpinPetPanel>([self](SpinPetPanel& panel) {
+                panel.SetUp();
+                panel.hidePanel.Add([self] {
+                    if (self) self->canClick = true;
+                });
+            });
             self->presentBtn->SetActive(false);
         },
         "AdsReward_Giftspecial");

@@ -4,6 +4,7 @@
 #include "core/panels/PanelManager.h"
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "daily/wheels/NewSpinPanel.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -78,7 +79,7 @@ void UnlockItemPanel::OnClickClaim() {
     if (NewResultPanel::Instance) NewResultPanel::Instance->Deactive();
     KitchenController::Instance->Clear();
     GameController::Instance->SetUp(0, GameMode::Mode0, false, false);
-    // TODO(#9): with onlyClaim, deactivate the lucky spin's panel when it is open
+    if (onlyClaim && NewSpinPanel::Instance) NewSpinPanel::Instance->Deactive();
     onlyClaim = false;
     Close();
     StartTask(FlyToTab());

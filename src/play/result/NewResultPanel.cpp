@@ -18,6 +18,7 @@
 #include "core/session/GameController.h"
 #include "core/wallet/CoinManager.h"
 #include "core/wallet/FlyReward.h"
+#include "daily/wheels/NewSpinPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -311,7 +312,8 @@ void NewResultPanel::OnClickShare() {
 void NewResultPanel::OnClickSpin() {
     if (!ClickOnce(canClick)) return;
     Prefs::SetInt(kFirstToHomeKey, 1);
-    // TODO(#9): open NewSpinPanel with its SetUp(); it sets canClick when it closes
+    // The spin gives this panel its clicks back when it closes.
+    PanelManager::Open<NewSpinPanel>();
 }
 
 void NewResultPanel::OpenPause() {
