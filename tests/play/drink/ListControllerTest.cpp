@@ -9,6 +9,7 @@
 #include "core/saved/PrefInfo.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/GameObject.h"
+#include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "platform/ShareFolder.h"
 #include "play/drink/ItemBtn.h"
@@ -108,6 +109,29 @@ TEST_F(DrinkLevelTest, ATabIsDoneOnceReachedOrForTheCupFlavourAndStrawOnceChosen
         for (int tab = 0; tab < 7; ++tab) shown += List().TypeBtn(tab)->Find("tick")->ActiveSelf() ? 'x' : '-';
         EXPECT_EQ(shown, done);
         EXPECT_EQ(List().canNext(1), std::ranges::count(chosen, 1) == 1);
+    }
+}
+
+TEST_F(DrinkLevelTest, TheDailyDotShowsForAPresentToCollectOrAChallengeToDo) {
+    const struct {
+        int streak;
+        std::vector<int> claimed;
+        bool todayDone;
+        bool dot;
+    } cases[] = {
+        {0, {}, true, false},    {0, {}, false, true},        {1, {}, true, true},
+        {1, {0}, true, false},   {3, {0}, true, true},        {3, {0, 1}, true, false},
+        {7, {0, 1}, true, true}, {7, {0, 1, 2}, true, false}, {7, {0, 1, 2}, false, true},
+    };
+    constexpr int kDone = 1;
+    for (const auto& [streak, claimed, todayDone, dot] : cases) {
+        SCOPED_TRACE(testing::Message() << "streak " << streak << ", " << claimed.size() << " claimed");
+        PrefInfo::SetDoneStreak(streak);
+        for (int present = 0; present < 3; ++present) {
+            PrefInfo::SetClaimedDailyReward(present, std::ranges::count(claimed, present) == 1);
+        }
+        PrefInfo::SetDayInfo(Today(), todayDone ? kDone : 0);
+        EXPECT_EQ(NewGameUI::Instance->CheckNotiDaily(), dot);
     }
 }
 
