@@ -25,6 +25,8 @@ class Text;
 class DressPanel final : public NewPanel<DressPanel> {
 public:
     static void Describe(Schema<DressPanel>& schema);
+    /// The device's back button leads home, as the home button does.
+    void OnBack() override { OnClickHome(); }
     void OnDisable() override { fill.Cancel(); }
 
     static constexpr int kHat = 0;

@@ -21,6 +21,8 @@ class Text;
 class FurniturePanel final : public NewPanel<FurniturePanel> {
 public:
     static void Describe(Schema<FurniturePanel>& schema);
+    /// The device's back button leads home, as the home button does.
+    void OnBack() override { OnClickHome(); }
     static constexpr int kRooms = 4;
 
     /// Lets go of the variants that were only previewed.

@@ -19,6 +19,8 @@ class Text;
 class InventoryPanel final : public NewPanel<InventoryPanel> {
 public:
     static void Describe(Schema<InventoryPanel>& schema);
+    /// The device's back button leads home, as the home button does.
+    void OnBack() override { OnClickHome(); }
     void OnDisable() override { fill.Cancel(); }
 
     void SetUp();

@@ -18,6 +18,8 @@ class Text;
 class ShopPanel final : public NewPanel<ShopPanel> {
 public:
     static void Describe(Schema<ShopPanel>& schema);
+    /// The device's back button leads home, as the home button does.
+    void OnBack() override { OnClickHome(); }
     void OnDisable() override { fill.Cancel(); }
 
     void SetUp(int tab);

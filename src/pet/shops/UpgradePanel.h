@@ -13,6 +13,7 @@ class UpgradePanel final : public NewPanel<UpgradePanel> {
 public:
     static void Describe(Schema<UpgradePanel>& schema);
     static constexpr int kMorePlaces = 20;
+    void OnBack() override { OnClickClose(); }
 
     void SetUp();
     void OnClickWatchAd();
