@@ -164,16 +164,13 @@ Task<> DressPanel::DoSpawn(int tab, CancellationToken token) {
     co_await Delay(GridFill::kStepSeconds, token);
 }
 
-void DressPanel::PutFrameOn(const GameObject& button) {
-    selecFrame->SetParent(const_cast<GameObject*>(&button));
-    selecFrame->SetLocalScale(1);
-    selecFrame->SetLocalPosition(Vec2{0});
-    selecFrame->SetActive(true);
+void DressPanel::PutFrameOn(GameObject& button) {
+    slurpkin::PutFrameOn(*selecFrame, button);
 }
 
 // Wearing
 
-void DressPanel::OnSelectItem(int tabID, int id, const GameObject& btn) {
+void DressPanel::OnSelectItem(int tabID, int id, GameObject& btn) {
     if (!Click(canClick)) return;
     PrefInfo::SetPetItem(tabID, id + 1);
     OnPreviewItem(tabID, id);

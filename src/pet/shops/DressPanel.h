@@ -52,14 +52,14 @@ public:
     void OnClickNone();
     void OnClickComingSoon();
     void OnClickHome();
-    void OnSelectItem(int tabID, int id, const GameObject& btn);
+    void OnSelectItem(int tabID, int id, GameObject& btn);
     void OnPreviewItem(int tabID, int id);
 
     bool CanClick() const { return canClick; }
     int CurTab() const { return curTab; }
 
 private:
-    void PutFrameOn(const GameObject& button);
+    void PutFrameOn(GameObject& button);
 
     Ref<Skeleton> skeleton;
     Ref<GameObject> content;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "pet/home/Home.h"
 #include "pet/shops/Pantry.h"
+#include "pet/shops/ShopKit.h"
 #include "pet/shops/ShopPanel.h"
 #include "pet/shops/TabRow.h"
 #include "pet/shops/UpgradePanel.h"
@@ -112,10 +113,7 @@ Task<> InventoryPanel::DoSpawnTab(int tab, CancellationToken token) {
             token.ThrowIfCancelled();
             button->SetUp(std::move(sprite), tab, id);
             if (placed == 0) {
-                selectFrame->SetParent(&button->Object());
-                selectFrame->SetLocalScale(1);
-                selectFrame->SetLocalPosition(Vec2{0});
-                selectFrame->SetActive(true);
+                PutFrameOn(*selectFrame, button->Object());
                 ShowDes(catalogue, tab, id);
             }
             ++placed;
@@ -127,10 +125,7 @@ Task<> InventoryPanel::DoSpawnTab(int tab, CancellationToken token) {
 
 void InventoryPanel::OnClickItem(int tab, int item, InvetoryBtn& btn) {
     if (!Click(canClick)) return;
-    selectFrame->SetParent(&btn.Object());
-    selectFrame->SetLocalScale(1);
-    selectFrame->SetLocalPosition(Vec2{0});
-    selectFrame->SetActive(true);
+    PutFrameOn(*selectFrame, btn.Object());
     ShowDes(Pantry::Catalogue(tab), tab, item);
 }
 

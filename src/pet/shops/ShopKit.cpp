@@ -4,6 +4,7 @@
 
 #include "core/panels/PanelManager.h"
 #include "core/wallet/CoinManager.h"
+#include "engine/scene/GameObject.h"
 #include "pet/gifts/DIYModePanel.h"
 
 namespace slurpkin {
@@ -20,6 +21,14 @@ bool PayGems(int price, Panel& opener) {
     }
     CoinManager::Instance->AddHint(-price);
     return true;
+}
+
+void PutFrameOn(GameObject& frame, GameObject& button) {
+    // The frame becomes the button's child, so that it scrolls and hides with it.
+    frame.SetParent(&button);
+    frame.SetLocalScale(1);
+    frame.SetLocalPosition(Vec2{0});
+    frame.SetActive(true);
 }
 
 std::string VideoCount(int watched, int required) {

@@ -4,6 +4,7 @@
 
 namespace slurpkin {
 
+class GameObject;
 class Panel;
 
 /// What every screen of the pet's shops says when a price is more than the player's gems.
@@ -14,6 +15,9 @@ void OpenShortOfGems(Panel& opener);
 
 /// Takes `price` gems when the player has them; otherwise opens the short-of-gems panel and takes nothing.
 [[nodiscard]] bool PayGems(int price, Panel& opener);
+
+/// Moves a selection frame onto a button of a grid and shows it.
+void PutFrameOn(GameObject& frame, GameObject& button);
 
 /// A video count beside what it must reach, as "1/3".
 std::string VideoCount(int watched, int required);
