@@ -5,6 +5,7 @@
 #include "platform/builtin/ads/HouseConsent.h"
 #include "platform/builtin/ads/HouseMediation.h"
 #include "platform/builtin/ads/HouseMobileAds.h"
+#include "platform/builtin/share/HouseShareSheet.h"
 
 namespace slurpkin {
 
@@ -31,6 +32,9 @@ struct AppServices::Wiring {
     Provided<MobileAds> mobileAds{houseMobileAds};
     HouseConsent houseConsent{outside.ads};
     Provided<Consent> consent{houseConsent};
+
+    HouseShareSheet houseShareSheet{outside.ads, outside.pictures};
+    Provided<ShareSheet> shareSheet{houseShareSheet};
 };
 
 AppServices::AppServices(const Outside& outside) : wiring(std::make_unique<Wiring>(outside)) {}

@@ -13,6 +13,7 @@
 #include "platform/ServiceSettings.h"
 #include "platform/Vibrator.h"
 #include "platform/builtin/ads/AdScript.h"
+#include "platform/builtin/share/HouseShareSheet.h"
 
 namespace slurpkin {
 
@@ -32,6 +33,7 @@ public:
         Device& device;
         Vibrator& vibrator;
         const AdScript& ads;
+        const PictureFolders& pictures;
     };
 
     explicit AppServices(const Outside& outside);

@@ -45,8 +45,9 @@ private:
     DesktopDevice device;
     RumbleVibrator vibrator;
     AdScript ads;
-    AppServices services{
-        {settings, clock, preferences, *network, remoteSource, journal, journal, reminders, device, vibrator, ads}};
+    PictureFolders pictures;
+    AppServices services{{settings, clock, preferences, *network, remoteSource, journal, journal, reminders, device,
+                          vibrator, ads, pictures}};
 };
 
 }  // namespace slurpkin

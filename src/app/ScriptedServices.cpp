@@ -1,6 +1,8 @@
 #include "app/ScriptedServices.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,9 +17,24 @@ std::unique_ptr<Preferences> OpenSave(const std::string& file) {
     return std::make_unique<SqlitePreferences>(file);
 }
 
+// A folder of the run's own, so that runs side by side never see each other's pictures.
+std::string MakeRunFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "slurpkin-run-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder can be made for the run");
+    return name;
+}
+
 }  // namespace
 
-ScriptedServices::ScriptedServices(const std::string& saveFile) : preferences(OpenSave(saveFile)) {}
+ScriptedServices::ScriptedServices(const std::string& saveFile)
+    : preferences(OpenSave(saveFile)), folder(MakeRunFolder()) {
+    pictures = {.temporary = folder + "/cache", .pictures = folder + "/Pictures"};
+}
+
+ScriptedServices::~ScriptedServices() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
 
 void ScriptedServices::Remote::Serve(const std::string& path) {
     std::ifstream file(path);

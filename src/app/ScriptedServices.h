@@ -71,6 +71,9 @@ public:
 
     /// The save is that SQLite file, or without one is kept in memory.
     explicit ScriptedServices(const std::string& saveFile = {});
+    ~ScriptedServices();
+    ScriptedServices(const ScriptedServices&) = delete;
+    ScriptedServices& operator=(const ScriptedServices&) = delete;
 
     ServiceSettings settings{.store = "https://store.example",
                              .socialPage = "https://social.example/slurpkin",
@@ -84,10 +87,13 @@ public:
     ReminderSchedule reminders;
     Phone phone;
     AdScript ads = AdScript::Unattended();
+    /// In a folder of its own, which goes with it.
+    PictureFolders pictures;
 
 private:
+    std::string folder;
     AppServices services{
-        {settings, clock, *preferences, network, remote, reports, reports, reminders, phone, phone, ads}};
+        {settings, clock, *preferences, network, remote, reports, reports, reminders, phone, phone, ads, pictures}};
 };
 
 }  // namespace slurpkin

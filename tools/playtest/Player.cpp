@@ -80,6 +80,7 @@ const Player::Command& Player::Lookup(const Line& line) {
         {"network", 1, 1, Always, &Player::Network},
         {"ads", 2, 2, Always, &Player::Ads},
         {"consent", 1, 1, Always, &Player::Consent},
+        {"share", 1, 1, Always, &Player::Share},
         {"start", 0, 0, Always, [](Player& p, const Line&) { p.game.Start(); }},
         {"quit", 0, 0, Running, [](Player& p, const Line&) { p.game.Quit(); }},
         {"kill", 0, 0, Running, [](Player& p, const Line&) { p.game.Kill(); }},
@@ -159,6 +160,11 @@ void Player::Ads(const Line& line) {
 void Player::Consent(const Line& line) {
     const size_t outcome = Choice(line.Argument(0), {"manual", "accept", "decline", "error"});
     game.Services().ads.consent = static_cast<AdScript::ConsentOutcome>(outcome);
+}
+
+void Player::Share(const Line& line) {
+    const size_t outcome = Choice(line.Argument(0), {"manual", "done", "cancel"});
+    game.Services().ads.share = static_cast<AdScript::ShareOutcome>(outcome);
 }
 
 void Player::Tilt(const Line& line) {

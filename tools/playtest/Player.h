@@ -29,6 +29,7 @@ private:
     void Network(const Line& line);
     void Ads(const Line& line);
     void Consent(const Line& line);
+    void Share(const Line& line);
     void Tilt(const Line& line);
     void See(const Line& line);
     void Gone(const Line& line);

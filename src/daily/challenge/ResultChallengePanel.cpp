@@ -1,6 +1,7 @@
 #include "daily/challenge/ResultChallengePanel.h"
 
 #include "ads/adapter/IronSouceManager.h"
+#include "ads/share/SharePanel.h"
 #include "core/kit/Click.h"
 #include "core/kit/Navigation.h"
 #include "core/panels/PanelManager.h"
@@ -130,7 +131,7 @@ void ResultChallengePanel::OnReward(Ref<ResultChallengePanel> self) {
 void ResultChallengePanel::OnClickShare() {
     if (!ClickOnce(canClick)) return;
     if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
-    // TODO(#10): open SharePanel with its SetUp()
+    PanelManager::Open<SharePanel>();
     canClick = true;
     AskForInterstitial();
 }

@@ -1,6 +1,7 @@
 #include "pet/home/Home.h"
 
 #include "ads/panels/RemoveInterPanel.h"
+#include "ads/share/SharePanel.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/dialogs/NewSettingPanel.h"
 #include "core/kit/Click.h"
@@ -250,10 +251,15 @@ void Home::OnClickShare() {
     if (!canClick) return;
     canClick = false;
     HideNativeAd();
-    // TODO(#10): PanelManager::GetPanel<SharePanel>: SetUp(); once open canClick := true and ShowNativeAd when it hides
+    PanelManager::GetPanel<SharePanel>([self = Ref(this)](SharePanel& panel) {
+        panel.SetUp();
+        if (!self) return;
+        self->canClick = true;
+        panel.hidePanel.Add([self] {
+            if (self) self->ShowNativeAd();
+        });
+    });
     AskForInterstitial();
-    canClick = true;
-    ShowNativeAd();
 }
 
 void Home::OnClickSetting() {

@@ -5,6 +5,7 @@
 
 #include "ads/adapter/IronSouceManager.h"
 #include "ads/rules/MasterAdsController.h"
+#include "ads/share/SharePanel.h"
 #include "core/dialogs/NewSettingPanel.h"
 #include "core/dialogs/PausePanel.h"
 #include "core/kit/Click.h"
@@ -268,7 +269,10 @@ void NewGameUI::OnClickLRmode() {
 void NewGameUI::OnClickShare() {
     if (!canClick) return;
     if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
-    // TODO(#10): canClick = false; PanelManager::Open<SharePanel>() and TemporaryHide(); AskForAdAfterFirstPlay()
+    canClick = false;
+    PanelManager::Open<SharePanel>();
+    TemporaryHide();
+    AskForAdAfterFirstPlay();
 }
 
 void NewGameUI::OnClickOrder() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/adapter/IronSouceManager.h"
+#include "ads/share/SharePanel.h"
 #include "core/kit/Click.h"
 #include "core/kit/EffectManager.h"
 #include "core/kit/Navigation.h"
@@ -305,7 +306,8 @@ void NewResultPanel::DIYMode() {
 void NewResultPanel::OnClickShare() {
     if (!ClickOnce(canClick)) return;
     if (IngameController::Instance) IngameController::Instance->ClearWaitAnim();
-    // TODO(#10): open SharePanel: its SetUp(), then canClick = true
+    PanelManager::Open<SharePanel>();
+    canClick = true;
     AskForInterstitial();
 }
 

@@ -5,8 +5,8 @@
 
 namespace slurpkin {
 
-/// How the house ads and the consent form end. For a player all of it is manual; a script or a test lets them end by
-/// themselves, or makes them go wrong.
+/// How the house ads, the consent form and the share sheet end. For a player all of it is manual; a script or a test
+/// lets them end by themselves, or makes them go wrong.
 struct AdScript {
     enum class Kind { Rewarded, Interstitial, Open, Banner, Native };
     enum class Outcome {
@@ -22,9 +22,11 @@ struct AdScript {
         Fail,
     };
     enum class ConsentOutcome { Manual, Accept, Decline, Error };
+    /// `Done` saves the picture, as the sheet's Save button does.
+    enum class ShareOutcome { Manual, Done, Cancel };
 
     static AdScript Unattended() {
-        AdScript script{.consent = ConsentOutcome::Accept};
+        AdScript script{.consent = ConsentOutcome::Accept, .share = ShareOutcome::Done};
         script.outcomes.fill(Outcome::Complete);
         return script;
     }
@@ -34,6 +36,7 @@ struct AdScript {
 
     std::array<Outcome, 5> outcomes{};
     ConsentOutcome consent = ConsentOutcome::Manual;
+    ShareOutcome share = ShareOutcome::Manual;
     /// What each impression pays, in US dollars.
     double revenue = 0;
 };

@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ads/share/SharePanel.h"
+#include "ads/share/SharedManager.h"
+#include "core/dialogs/MessagePanel.h"
+#include "core/panels/PanelManager.h"
+#include "core/wallet/CoinManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Picture.h"
+#include "platform/Preferences.h"
+#include "platform/ShareFolder.h"
+#include "platform/TempFolder.h"
+#include "platform/builtin/share/HouseShareSheet.h"
+#include "playtest/Game.h"
+
+namespace slurpkin {
+namespace {
+
+using Outcome = AdScript::ShareOutcome;
+
+/// The share panel in the real game, opened as the home's Share button opens it, at a size of screen.
+class SharePanelTest : public testing::TestWithParam<Vec2> {
+protected:
+    void SetUp() override {
+        Prefs::SetInt("DrimPlayTime", 2);
+        game.Start();
+    }
+
+    SharePanel& Open() {
+        PanelManager::GetPanel<SharePanel>([](SharePanel& panel) { panel.SetUp(); });
+        game.Wait(2);
+        return *SharePanel::Instance;
+    }
+
+    /// Shares the card and lets the sheet and the coins have their time.
+    void Share() {
+        SharePanel::Instance->OnClickShare();
+        game.Wait(3);
+    }
+
+    std::string Saved(int number) {
+        return game.Services().pictures.pictures + "/Slurpkin " + std::to_string(number) + ".png";
+    }
+
+    static int Coins() { return CoinManager::Instance->GetCoin(); }
+
+    AssetStore assets{ShareFolder()};
+    playtest::Game game{assets, {.size = GetParam()}};
+};
+
+TEST_P(SharePanelTest, SavesTheCardAsItStandsUnderANewNameEachTimeAndPaysTheFirstShareOnly) {
+    const int coins = Coins();
+    for (int share = 1; share <= 2; ++share) {
+        SCOPED_TRACE(testing::Message() << "share " << share);
+        SharePanel& panel = Open();
+        // The card stands upright for the picture.
+        panel.Object().Find("card")->SetLocalRotation(0);
+        const Rect card = SharedManager::ScreenArea(*panel.Object().Find("picture"));
+        Share();
+        EXPECT_FALSE(SharePanel::Instance) << "the panel closes once the sheet has answered";
+        const Picture picture = Picture::LoadPng(Saved(share));
+        EXPECT_EQ(picture.Width(), static_cast<int>(card.Size().x));
+        EXPECT_EQ(picture.Height(), static_cast<int>(card.Size().y));
+        EXPECT_EQ(Prefs::GetInt("TimeShare"), share);
+    }
+    EXPECT_EQ(Coins(), coins + SharedManager::kFirstShareCoins);
+    EXPECT_EQ(Prefs::GetInt("FirstTimeShare"), 1);
+}
+
+TEST_P(SharePanelTest, AShareThatDoesNotHappenPaysNothing) {
+    const struct {
+        const char* what;
+        Outcome outcome;
+        bool unwritable;
+    } cases[] = {{"cancelled", Outcome::Cancel, false}, {"unwritable", Outcome::Done, true}};
+    const int coins = Coins();
+    for (const auto& [what, outcome, unwritable] : cases) {
+        SCOPED_TRACE(what);
+        game.Services().ads.share = outcome;
+        // A file where the folder should be: neither the picture nor its copy can be written.
+        TempFolder blocked;
+        blocked.Write("file", "");
+        if (unwritable) game.Services().pictures.temporary = blocked.File("file");
+        Open();
+        Share();
+        EXPECT_FALSE(SharePanel::Instance);
+        EXPECT_FALSE(std::filesystem::exists(Saved(1)));
+    }
+    EXPECT_EQ(Prefs::GetInt("TimeShare"), 0);
+    EXPECT_EQ(Prefs::GetInt("FirstTimeShare"), 0);
+    EXPECT_EQ(Coins(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SharePanelTest,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{720, 1280}));
+
+/// The pose buttons of the share panel, for an entry whose poses are free, for coins and for a video.
+class SharePosesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::SetInt("DrimPlayTime", 2);
+        game.Start();
+        PanelManager::GetPanel<SharePanel>([](SharePanel& panel) { panel.SetUp(); });
+        game.Wait(2);
+    }
+
+    AnimBtn& Pose(int index) {
+        return *SharePanel::Instance->Object().Find("pose" + std::to_string(index))->Get<AnimBtn>();
+    }
+
+    AssetStore assets{ShareFolder()};
+    playtest::Game game{assets, {}};
+};
+
+TEST_F(SharePosesTest, APoseForCoinsIsBoughtWithExactlyItsPriceAndNotWithLess) {
+    AnimBtn& pose = Pose(2);
+    ASSERT_TRUE(pose.data.isCoin);
+    CoinManager::Instance->UpdateCoin(pose.data.price - 1);
+    pose.OnClick();
+    game.Wait(1);
+    EXPECT_TRUE(MessagePanel::Instance) << "one coin short tells so";
+    EXPECT_FALSE(pose.data.isUnlock());
+    EXPECT_EQ(CoinManager::Instance->GetCoin(), pose.data.price - 1);
+    MessagePanel::Instance->OnClickOk();
+    game.Wait(1);
+
+    CoinManager::Instance->UpdateCoin(pose.data.price);
+    pose.OnClick();
+    game.Wait(0.5);
+    EXPECT_TRUE(pose.data.isUnlock());
+    EXPECT_EQ(CoinManager::Instance->GetCoin(), 0);
+    EXPECT_EQ(Prefs::GetInt("SelectAnimShare"), pose.data.id);
+
+    // Bought once, it is chosen again for nothing, and shows no price.
+    SharePanel::Instance->SetAnimation(SharePanel::kFirstAnimation);
+    pose.SetLock(SharePanel::kFirstAnimation, pose.data.type);
+    EXPECT_FALSE(pose.coinObj->ActiveSelf());
+    EXPECT_FALSE(pose.adsIcon->ActiveSelf());
+    CoinManager::Instance->UpdateCoin(0);
+    pose.OnClick();
+    game.Wait(0.5);
+    EXPECT_EQ(Prefs::GetInt("SelectAnimShare"), pose.data.id);
+    EXPECT_FALSE(MessagePanel::Instance);
+}
+
+TEST(HouseShareSheet, SavesUnderAFreeNameAndNeverOverAFile) {
+    TempFolder folder;
+    folder.Write("Slurpkin 1.png", "the player's own");
+    EXPECT_EQ(HouseShareSheet::SaveAsNew(folder.Path(), "png"), folder.File("Slurpkin 2.png"));
+    EXPECT_EQ(HouseShareSheet::SaveAsNew(folder.Path(), "png"), folder.File("Slurpkin 3.png"));
+    EXPECT_EQ(folder.Read("Slurpkin 1.png"), "the player's own");
+    EXPECT_EQ(HouseShareSheet::SaveAsNew(folder.File("Slurpkin 1.png"), "png"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace slurpkin
