@@ -11,6 +11,7 @@
 #include "core/session/Controller.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
@@ -146,13 +147,7 @@ Task<> BallonBtn::ShowRandomPresent() {
             [gems] {
                 const GameObject* creature =
                     IngameController::Instance ? &IngameController::Instance->Object() : nullptr;
-                RewardEffect::Instance->SetUp(
-                    kGemIcons, creature,
-                    [gems] {
-                        CoinManager::Instance->AddHint(gems);
-                        SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-                    },
-                    false, CoinManager::kHints, 0, CoinManager::kHints);
+                FlyGems(kGemIcons, creature, gems, kRewardSound);
                 LogReward();
             },
             LogClosed);

@@ -7,6 +7,7 @@
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
@@ -67,13 +68,7 @@ void DIYModePanel::OnClickWatchAd() {
 
 void DIYModePanel::OnReward() {
     adBtn->interactable = false;
-    RewardEffect::Instance->SetUp(
-        kGemIcons, &Object(),
-        [] {
-            CoinManager::Instance->AddHint(kVideoGems);
-            SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-        },
-        false, CoinManager::kHints, 0, CoinManager::kHints);
+    FlyGems(kGemIcons, &Object(), kVideoGems, kRewardSound);
 }
 
 std::string DIYModePanel::EventName() const {

@@ -7,6 +7,7 @@
 #include "core/services/MasterControl.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
@@ -73,13 +74,7 @@ Task<> SpecialGiftPanel::DelayShowFirstGift() {
     canClick = true;
     SoundManager::Instance->PlaySFX(SFX::ting, kTingVolume);
     if (!amountText1->Object().ActiveSelf()) co_return;
-    RewardEffect::Instance->SetUp(
-        kGemIcons, &Object(),
-        [] {
-            CoinManager::Instance->AddHint(kFirstPrizeGems);
-            SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-        },
-        false, CoinManager::kHints, 0, CoinManager::kHints);
+    FlyGems(kGemIcons, &Object(), kFirstPrizeGems, kRewardSound);
 }
 
 void SpecialGiftPanel::OnClickWatchAd() {

@@ -9,6 +9,7 @@
 #include "core/services/GrantAfterVideo.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "daily/wheels/SpinPetPanel.h"
 #include "engine/scene/Time.h"
@@ -74,13 +75,7 @@ Task<> HomePet::OpenTreasure(int gems) {
     PanelManager::GetPanel<RewardItemPanel>([self, gems](RewardItemPanel& panel) {
         panel.SetUp(PetController::Instance->GEMSPRITE(), "Gem", gems);
         panel.hidePanel.Add([self, gems] {
-            RewardEffect::Instance->SetUp(
-                kGemIcons, self ? &self->Object() : nullptr,
-                [gems] {
-                    CoinManager::Instance->AddHint(gems);
-                    SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-                },
-                false, CoinManager::kHints, 0, CoinManager::kHints);
+            FlyGems(kGemIcons, self ? &self->Object() : nullptr, gems, kRewardSound);
             if (self) self->treasureBtn->SetActive(false);
         });
     });

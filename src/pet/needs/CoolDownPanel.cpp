@@ -13,6 +13,7 @@
 #include "core/services/GrantAfterVideo.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
@@ -113,13 +114,7 @@ void CoolDownPanel::OnReward() {
     isCounting = false;
     Finish();
     // The gems fly from where the panel was, and are paid even though it is closing.
-    RewardEffect::Instance->SetUp(
-        kGemIcons, &Object(),
-        [] {
-            SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-            CoinManager::Instance->AddHint(kSkipGems);
-        },
-        false, CoinManager::kHints, 0, CoinManager::kHints);
+    FlyGems(kGemIcons, &Object(), kSkipGems, kRewardSound);
 }
 
 void CoolDownPanel::OnClickClose() {

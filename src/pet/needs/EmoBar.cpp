@@ -6,6 +6,7 @@
 #include "core/saved/PrefInfo.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +27,6 @@ constexpr float kFallSeconds = 2;
 constexpr float kCalmNeed = 10;
 constexpr int kGemIcons = 15;
 constexpr int kEmptyBarGems = 25;
-constexpr float kCoinVolume = 0.5f;
 
 float SavedBonus() {
     return PrefInfo::GetBonusAngry() / kFullNeed;
@@ -175,13 +175,7 @@ void EmoBar::ShowAngryPanel() {
 void EmoBar::OnRewardGem() {
     if (!PrefInfo::canReceiveGem()) return;
     PrefInfo::SetReceiveSpecialGem(PrefInfo::GetReceiveSpecialGem() + 1);
-    RewardEffect::Instance->SetUp(
-        kGemIcons, &Object(),
-        [] {
-            SoundManager::Instance->PlaySFX(SFX::coinSFX, kCoinVolume);
-            CoinManager::Instance->AddHint(kEmptyBarGems);
-        },
-        false, CoinManager::kHints, 0, CoinManager::kHints);
+    FlyGems(kGemIcons, &Object(), kEmptyBarGems, kCoinSound);
 }
 
 }  // namespace slurpkin

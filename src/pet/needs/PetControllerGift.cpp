@@ -9,6 +9,7 @@
 #include "core/saved/PrefInfo.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
+#include "core/wallet/FlyReward.h"
 #include "core/wallet/RewardEffect.h"
 #include "pet/gifts/SpecialGiftPanel.h"
 #include "pet/home/HomePet.h"
@@ -154,15 +155,7 @@ Task<std::function<void()>> PetController::DrawThirdPrize() {
     if (curPrize3.type != PrizeName::Gem) co_return std::function<void()>{};
     const int gems = curPrize3.amount;
     const Ref<GameObject> origin = &Object();
-    co_return [gems, origin] {
-        RewardEffect::Instance->SetUp(
-            kGemIcons, origin ? origin.Get() : nullptr,
-            [gems] {
-                CoinManager::Instance->AddHint(gems);
-                SoundManager::Instance->PlaySFX(SFX::rewardSFX);
-            },
-            false, CoinManager::kHints, 0, CoinManager::kHints);
-    };
+    co_return [gems, origin] { FlyGems(kGemIcons, origin ? origin.Get() : nullptr, gems, kRewardSound); };
 }
 
 void PetController::Releas() {
