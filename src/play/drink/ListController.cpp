@@ -234,6 +234,11 @@ void ListController::CheckBtn() const {
     }
 }
 
+void ListController::RefreshTabs() const {
+    CheckBtn();
+    typeBtns[curType]->OnSelect(tagSelecting);
+}
+
 // The rules
 
 bool ListController::IsRequired(int type) {

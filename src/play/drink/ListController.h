@@ -43,6 +43,8 @@ public:
     void DeActiveBtn() const;
     /// Gives every tab the look of its progress.
     void CheckBtn() const;
+    /// The same, keeping the open tab's look: for a choice that the drink made for the player.
+    void RefreshTabs() const;
 
     /// Every tab has been reached.
     bool ShowDoneBtn() const;

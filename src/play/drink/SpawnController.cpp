@@ -14,6 +14,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
 #include "play/drink/IngameController.h"
+#include "play/drink/ListController.h"
 #include "play/drink/MonsterSoundController.h"
 #include "play/drink/NewGameUI.h"
 
@@ -85,6 +86,8 @@ Task<> SpawnController::EnsureCup() {
     const ItemHandle original = DataManager::Instance->GetDataList(ToInt(TypeItems::cup)).GetOriginalItem();
     if (!original) co_return;
     PrefInfo::SetCurID(original->type, original->id);
+    // The cup's tab ticks at once, as if the player had chosen it.
+    if (NewGameUI::Instance) NewGameUI::Instance->listCtrl->RefreshTabs();
     if (DailyChallengeManager::Instance) DailyChallengeManager::Instance->AddUsingItem(original);
     co_await SpawnCup(original->obj);
 }
