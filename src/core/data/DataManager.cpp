@@ -1,5 +1,8 @@
 #include "core/data/DataManager.h"
 
+#include <set>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/data/Catalogue.h"
@@ -75,8 +78,31 @@ void DataManager::Awake() {
 }
 
 void DataManager::Check() const {
+    // Each result of a level wins its own item, one found only in the kitchen, of the type whose tab the prize
+    // flies to.
+    std::set<std::pair<int, int>> prizes;
     for (const LevelLeftRight& each : level) {
-        for (const ItemKey& key : each.prizeKeys) FindPrize(each, key);
+        for (const ItemKey& key : each.prizeKeys) {
+            const ItemHandle item = FindPrize(each, key);
+            if (!item->isKitchen) {
+                throw DataError(
+                    fmt::format("the kitchen prize '{}' names item {} of type {}, which the drink level "
+                                "sells: it needs isKitchen",
+                                each.prizeName, key.id, ToInt(key.type)));
+            }
+            if (ToInt(key.type) != each.prizeID) {
+                throw DataError(
+                    fmt::format("the kitchen prize '{}' names an item of type {}, but flies to the tab of "
+                                "type {}",
+                                each.prizeName, ToInt(key.type), each.prizeID));
+            }
+            if (!prizes.emplace(ToInt(key.type), key.id).second) {
+                throw DataError(
+                    fmt::format("the kitchen prize '{}' names item {} of type {}, which another result "
+                                "wins already",
+                                each.prizeName, key.id, ToInt(key.type)));
+            }
+        }
     }
     for (const ItemPetData& slot : clothesDatas) {
         if (slot.items.size() != clothesDatas[0].items.size()) throw DataError("every clothing set needs four pieces");

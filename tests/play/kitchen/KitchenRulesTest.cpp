@@ -122,5 +122,41 @@ TEST_F(LevelTableTest, EveryPathLeadsToAResultThatCanBeReached) {
     }
 }
 
+TEST_F(LevelTableTest, EachResultWinsItsOwnKitchenItemOfThePrizeType) {
+    const std::string level =
+        "{normalIcon: @, lockIcon: @, steps: [{isImportant: true, option: [{id: 0, asset: @}, {id: 1, asset: @}]}], "
+        "result: [{sprite: @, ids: ['0']}, {sprite: @, ids: ['1']}], prizeID: 2, prizeName: Tray, prize: ";
+    const struct {
+        std::string prizes;
+        std::string problem;
+    } cases[] = {
+        {"[{type: toppin, id: 1}, {type: toppin, id: 2}]", ""},
+        {"[{type: toppin, id: 0}, {type: toppin, id: 2}]", "needs isKitchen"},
+        {"[{type: toppin, id: 1}, {type: toppin, id: 1}]", "another result wins already"},
+        {"[{type: toppin, id: 1}, {type: cup, id: 0}]", "flies to the tab of type 2"},
+    };
+    for (const auto& [prizes, problem] : cases) {
+        std::string yaml =
+            "DataManager: {cupData: {atlas: play/drink/cups, data: [{id: 0, iconName: tall-icon, isKitchen: true}]}, "
+            "toppinData: {atlas: play/drink/toppings, data: [{id: 0, iconName: ice-icon}, {id: 1, iconName: "
+            "pearl-icon, isKitchen: true}, {id: 2, iconName: lemon-icon, isKitchen: true}]}, level: [" +
+            level + prizes + "}]}";
+        for (size_t at = yaml.find('@'); at != std::string::npos; at = yaml.find('@', at)) {
+            yaml.replace(at, 1, kPicture);
+        }
+        std::string found;
+        try {
+            Build(yaml).Require<DataManager>().Check();
+        } catch (const DataError& error) {
+            found = error.what();
+        }
+        if (problem.empty()) {
+            EXPECT_EQ(found, "") << prizes;
+        } else {
+            EXPECT_THAT(found, testing::HasSubstr(problem)) << prizes;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace slurpkin
