@@ -159,6 +159,12 @@ std::vector<int> KitchenController::HintPath(int level, const LevelLeftRight& da
     return path;
 }
 
+void KitchenController::SetUpResultHint() {
+    hintResult = HintPath(level, *curData);
+    // Every result found: nothing to aim at, so the level plays as usual.
+    if (hintResult.empty()) isUsingHint = false;
+}
+
 // Starting a level
 
 void KitchenController::OnSelectLevel(int newLevel, bool useHint) {
@@ -202,11 +208,7 @@ Task<> KitchenController::SetUp(int newLevel, const LevelLeftRight* data, bool u
     GameObject& rising = *kitchenGame->resSprite->Object().Parent();
     rising.SetPosition(tablePos);
     rising.SetLocalScale(1);
-    if (isUsingHint) {
-        hintResult = HintPath(level, *curData);
-        // Every result found: nothing to aim at, so the level plays as usual.
-        if (hintResult.empty()) isUsingHint = false;
-    }
+    if (isUsingHint) SetUpResultHint();
     co_await LoadFirstStep(token);
     FireBaseManager::LogEvent("Kitchen_Play_Time_" + FireBaseManager::GetLevel(level + 1));
 }

@@ -63,6 +63,8 @@ public:
 
 private:
     Task<> SetUp(int level, const LevelLeftRight* data, bool isUsingHint, CancellationToken levelToken);
+    /// The hint's path for the level being set up.
+    void SetUpResultHint();
     Task<> LoadFirstStep(CancellationToken token);
     Task<> SetUpDefaultObj(CancellationToken token);
     Task<> GetDataSpawnItem(CancellationToken token);
