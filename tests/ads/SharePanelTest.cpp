@@ -1,14 +1,19 @@
+#include <algorithm>
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "ads/share/SharePanel.h"
 #include "ads/share/SharedManager.h"
+#include "core/data/DataManager.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/panels/PanelManager.h"
 #include "core/wallet/CoinManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/skeleton/Skeleton.h"
 #include "platform/Preferences.h"
 #include "platform/ShareFolder.h"
 #include "platform/TempFolder.h"
@@ -143,6 +148,92 @@ TEST_F(SharePosesTest, APoseForCoinsIsBoughtWithExactlyItsPriceAndNotWithLess) {
     game.Wait(0.5);
     EXPECT_EQ(Prefs::GetInt("SelectAnimShare"), pose.data.id);
     EXPECT_FALSE(MessagePanel::Instance);
+}
+
+TEST_F(SharePosesTest, EveryCharacterHasItsPosesWithTheirPicturesAndNumberFiveFree) {
+    ShareData& poses = DataManager::Instance->GetShareData();
+    const SpriteAtlas characters = SpriteLibrary::Get().FindAtlas("ads/share/characters");
+    for (const ItemHandle& character : DataManager::Instance->GetDataList(6).data) {
+        SCOPED_TRACE(testing::Message() << "character " << character->id);
+        const auto entry = std::ranges::find_if(poses.DATA(), [&](const DataAnim& candidate) {
+            return !candidate.items.empty() && candidate.items.front().type == character->id;
+        });
+        ASSERT_NE(entry, poses.DATA().end());
+        EXPECT_TRUE(characters.GetSprite(fmt::format("monster_{}_i", character->id + 1)));
+        EXPECT_GE(entry->items.size(), 6U);
+        const SpriteAtlas pictures = SpriteLibrary::Get().FindAtlas(entry->atlast.key);
+        for (const AnimItems& pose : entry->items) {
+            EXPECT_EQ(pose.type, character->id);
+            EXPECT_TRUE(pictures.GetSprite(pose.iconName)) << "pose " << pose.id;
+            if (pose.id == SharePanel::kFirstAnimation) EXPECT_TRUE(pose.isFree);
+        }
+        EXPECT_TRUE(std::ranges::any_of(entry->items, &AnimItems::isCoin));
+        EXPECT_TRUE(std::ranges::any_of(entry->items, &AnimItems::isAds));
+    }
+}
+
+TEST_F(SharePosesTest, APoseHeldStillLetsGoForTheNextOne) {
+    SharePanel& panel = *SharePanel::Instance;
+    Skeleton& creature = *panel.Object().Find("creature")->Get<Skeleton>();
+    panel.StopAnim(creature.AnimationTime(0) + 0.3f);
+    game.Wait(0.2);
+    EXPECT_EQ(creature.timeScale, 1);
+    game.Wait(0.2);
+    EXPECT_EQ(creature.timeScale, 0);
+    panel.SetAnimation(0);
+    EXPECT_EQ(creature.timeScale, 1);
+    EXPECT_EQ(creature.CurrentAnimation(0), "emo/happy");
+}
+
+/// The share panel with rows of another size than the game's.
+class ShareRowsTest : public testing::Test {
+protected:
+    void SetUp() override { Prefs::SetInt("DrimPlayTime", 2); }
+
+    void Open() {
+        game.Start();
+        PanelManager::GetPanel<SharePanel>([](SharePanel& panel) { panel.SetUp(); });
+        game.Wait(3);
+    }
+
+    static int Shown(const std::string& prefix, int buttons) {
+        int shown = 0;
+        for (int i = 0; i < buttons; ++i) {
+            shown += SharePanel::Instance->Object().Find(prefix + std::to_string(i))->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    AssetStore assets{ShareFolder()};
+    playtest::Game game{assets, {}};
+};
+
+TEST(SharePanel, TheRowOfCharactersScrollsToTheChosenOneAndARowOfOneStaysAtItsStart) {
+    const struct {
+        int entry, sprites;
+        float value;
+    } cases[] = {{0, 1, 0}, {3, 1, 0}, {0, 0, 0}, {3, 10, 1.f / 3}, {9, 10, 1}, {12, 10, 1}};
+    for (const auto& [entry, sprites, value] : cases) {
+        EXPECT_FLOAT_EQ(SharePanel::CharacterRowValue(entry, sprites), value) << entry << " of " << sprites;
+    }
+}
+
+TEST_F(ShareRowsTest, PosesStopAtTheShorterOfTheirPicturesAndTheirItems) {
+    assets.AddFile("ads/share/animations.table.yaml", R"(
+datas:
+  - atlast: play/drink/backgrounds/candy
+    items: [{id: 5, type: 0, iconName: scene, isFree: true}, {id: 0, type: 0, iconName: scene, isFree: true},
+            {id: 1, type: 0, iconName: scene, isFree: true}]
+  - atlast: ads/share/poses/fuzzy
+    items: [{id: 5, type: 1, iconName: "05", isFree: true}, {id: 1, type: 1, iconName: "01", isFree: true}]
+)");
+    Prefs::SetInt("CurrentSelect6", 0);
+    Open();
+    EXPECT_EQ(Shown("char", 10), 2) << "two entries";
+    EXPECT_EQ(Shown("pose", 8), 1) << "a sheet of one picture";
+    SharePanel::Instance->OnClickChar(1);
+    game.Wait(2);
+    EXPECT_EQ(Shown("pose", 8), 2) << "two items";
 }
 
 TEST(HouseShareSheet, SavesUnderAFreeNameAndNeverOverAFile) {

@@ -8,6 +8,7 @@
 #include "core/dialogs/MessagePanel.h"
 #include "core/panels/PanelManager.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/DataNode.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Use.h"
@@ -46,6 +47,12 @@ void SetUpAndShow(const ClassInfo& type, Panel& panel) {
     if (!panel.Object().ActiveSelf()) panel.Show();
 }
 
+/// A template without a rectangle of its own, such as a scratch card, is a piece of the world rather than of a panel.
+bool IsOfTheWorld(const std::string& name) {
+    const DataNode& root = *AssetStore::Current().Template(name);
+    return root.Find("anchor") == nullptr && root.Find("size") == nullptr;
+}
+
 Panel* FindInScene(const ClassInfo& type) {
     for (Panel* panel : Use<Scene>().Root().GetAllInChildren<Panel>()) {
         if (type.cast(panel) != nullptr && dynamic_cast<CreatedPanel*>(panel) == nullptr) return panel;
@@ -62,6 +69,8 @@ void Open(const std::string& name) {
         throw BadScript(fmt::format("there is no panel or template '{}'", name));
     if (type != nullptr) {
         StartDetached(PanelManager::Create(*type->type, [type](Panel& panel) { SetUpAndShow(*type, panel); }));
+    } else if (IsOfTheWorld(name)) {
+        Instantiate({name}).SetActive(true);
     } else {
         Instantiate({name}, &PanelManager::Instance->Object()).SetActive(true);
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Input.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Text.h"
@@ -96,6 +98,7 @@ const Player::Command& Player::Lookup(const Line& line) {
         {"gone", 1, 1, Running, &Player::Gone},
         {"text", 2, 2, Running, &Player::ReadsText},
         {"saved", 2, 2, Always, &Player::Saved},
+        {"picture", 2, 2, Always, &Player::SavedPicture},
         {"event", 1, 1, Always, &Player::Event},
         {"no-event", 1, 1, Always, &Player::NoEvent},
         {"animation", 3, 3, Running, &Player::Animation},
@@ -201,6 +204,36 @@ void Player::Saved(const Line& line) {
         const Preferences::Value* value = game.Services().preferences->Find(key);
         return Holds(value, line.Argument(1)) ? Amiss() : Show(value);
     });
+}
+
+namespace {
+
+/// What a picture file holds, as its size, or why it holds none. A picture of one colour is no picture.
+Amiss LookAtPicture(const std::string& path, const std::string& wantedSize) {
+    if (!std::filesystem::exists(path)) return "no such file";
+    Picture picture;
+    try {
+        picture = Picture::LoadPng(path);
+    } catch (const std::exception& error) {
+        return fmt::format("no PNG: {}", error.what());
+    }
+    const std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
+    if (size != wantedSize) return size;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y) != picture.At(0, 0)) return Amiss();
+        }
+    }
+    return size + " of one colour";
+}
+
+}  // namespace
+
+void Player::SavedPicture(const Line& line) {
+    const std::string& name = line.Argument(0).text;
+    const std::string& size = line.Argument(1).text;
+    const std::string path = (std::filesystem::path(game.Services().pictures.pictures) / name).string();
+    game.Await(fmt::format("a picture of {} saved as {}", size, name), [&] { return LookAtPicture(path, size); });
 }
 
 void Player::Animation(const Line& line) {

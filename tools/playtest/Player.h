@@ -35,6 +35,7 @@ private:
     void Gone(const Line& line);
     void ReadsText(const Line& line);
     void Saved(const Line& line);
+    void SavedPicture(const Line& line);
     void Animation(const Line& line);
     void Event(const Line& line);
     void NoEvent(const Line& line);

@@ -154,7 +154,8 @@ void AnimBtn::OnClick() {
             event);
     } else if (coinObj->ActiveSelf()) {
         CoinManager& wallet = *CoinManager::Instance;
-        if (wallet.GetCoin() < data.price) {
+        const int currentCoin = wallet.GetCoin();
+        if (currentCoin < data.price) {
             PanelManager::Open<MessagePanel>(std::string("You dont have enough coin!"), std::string("MESSAGE"), false,
                                              std::function<void()>{});
             return;
@@ -251,6 +252,9 @@ Task<> SharePanel::SetSkin(int characterType) {
 }
 
 void SharePanel::SetAnimation(int animation) {
+    // A pose that was held still lets go for the next one.
+    doStopAnim.Stop();
+    skeleton->timeScale = 1;
     if (animation >= 0 && static_cast<size_t>(animation) < animState.size()) {
         skeleton->SetAnimation(0, animState[animation].animationName, true);
     }
@@ -265,15 +269,7 @@ Task<> SharePanel::SetUpCharBtn(int entry) {
     monsterIconAtlas = co_await LoadAtlas(monsterIconAsset);
     const int sprites = monsterIconAtlas.SpriteCount();
     const int shown = std::min(sprites, static_cast<int>(data.DATA().size()));
-    if (scrollType) {
-        // A row of one character has nowhere to scroll.
-        const float value = sprites > 1 ? static_cast<float>(entry) / static_cast<float>(sprites - 1) : 0;
-        StartRoutine([](Ref<Scrollbar> bar, float value) -> Task<> {
-            co_await WaitUntil([bar] { return !bar || bar->Object().ActiveInHierarchy(); });
-            co_await Delay(kScrollbarSettleSeconds);
-            if (bar) bar->SetValue(value);
-        }(scrollType, value));
-    }
+    StartRoutine(SetScrollbarCharacter(CharacterRowValue(entry, sprites)));
     for (size_t i = 0; i < charBtns.size(); ++i) {
         const int index = static_cast<int>(i);
         if (index >= shown) {
@@ -287,17 +283,34 @@ Task<> SharePanel::SetUpCharBtn(int entry) {
     canClick = true;
 }
 
+float SharePanel::CharacterRowValue(int entry, int sprites) {
+    // A row of one character has nowhere to scroll.
+    if (sprites <= 1) return 0;
+    return Clamp01(static_cast<float>(entry) / static_cast<float>(sprites - 1));
+}
+
+Task<> SharePanel::SetScrollbarCharacter(float value) {
+    if (!scrollType) co_return;
+    const Ref<Scrollbar> bar = scrollType;
+    co_await WaitUntil([bar] { return !bar || bar->Object().ActiveInHierarchy(); });
+    // The row lays its buttons out first; a value set before would be measured against an empty row.
+    co_await Delay(kScrollbarSettleSeconds);
+    if (bar) bar->SetValue(value);
+}
+
+Task<> SharePanel::ResetScrollbarAnim() {
+    if (!scrollAnim) co_return;
+    const Ref<Scrollbar> bar = scrollAnim;
+    co_await WaitUntil([bar] { return !bar || bar->Object().ActiveInHierarchy(); });
+    if (bar) bar->SetValue(1);
+}
+
 Task<> SharePanel::LoadDataAnim(int entry) {
     if (hasSource) source.Cancel();
     // A second tap while a list is being filled only stops that one.
     if (isSpawn) co_return;
     isSpawn = true;
-    if (scrollAnim) {
-        StartRoutine([](Ref<Scrollbar> bar) -> Task<> {
-            co_await WaitUntil([bar] { return !bar || bar->Object().ActiveInHierarchy(); });
-            if (bar) bar->SetValue(1);
-        }(scrollAnim));
-    }
+    StartRoutine(ResetScrollbarAnim());
     for (size_t i = 0; i < charBtns.size(); ++i) {
         static_cast<int>(i) == entry ? charBtns[i]->OnSelect() : charBtns[i]->OnDeSelect();
     }
@@ -384,9 +397,15 @@ void SharePanel::OnClickClose() {
     Close();
 }
 
-Task<> SharePanel::StopAnim(float timeRequire) {
-    co_await WaitUntil([this, timeRequire] { return skeleton->AnimationTime(0) > timeRequire; });
-    skeleton->timeScale = 0;
+void SharePanel::StopAnim(float timeRequire) {
+    doStopAnim.Stop();
+    doStopAnim = StartRoutine(FreezeAfter(timeRequire));
+}
+
+Task<> SharePanel::FreezeAfter(float timeRequire) {
+    const Ref<Skeleton> view = skeleton;
+    co_await WaitUntil([view, timeRequire] { return !view || view->AnimationTime(0) > timeRequire; });
+    if (view) view->timeScale = 0;
 }
 
 void SharePanel::Deactive() {

@@ -87,16 +87,22 @@ public:
     Task<> SetUpCharBtn(int entry);
     Task<> LoadDataAnim(int entry);
     Task<> SetUpAnimBtn(int entry, int curId, int curType, CancellationToken token);
+    /// Where the row of characters stands when that entry is chosen, from 0 at the first to 1 at the last picture.
+    static float CharacterRowValue(int entry, int sprites);
     int GetIndexByType(int characterType) const;
     int GetMonsterID(int entry) const;
     void HideAll();
-    Task<> StopAnim(float timeRequire);
+    /// Plays the pose until it has run that many seconds, and holds it there.
+    void StopAnim(float timeRequire);
 
     bool canClick = false;
     int type = 0;
 
 private:
     void StartMove(int direction);
+    Task<> SetScrollbarCharacter(float value);
+    Task<> ResetScrollbarAnim();
+    Task<> FreezeAfter(float timeRequire);
 
     ShareData data;
     AtlasRef monsterIconAsset;
@@ -124,6 +130,8 @@ private:
     CancellationSource source;
     bool hasSource = false;
     bool isSpawn = false;
+    /// The hold of `StopAnim`, while it waits.
+    Routine doStopAnim;
     bool isMoving = false;
     int dir = 1;
     float speedMove = 0.5f;

@@ -72,7 +72,8 @@ Rect SharedManager::ScreenArea(const GameObject& object) {
     return {origin, Vec2{std::max(end.x, origin.x), std::max(end.y, origin.y)}};
 }
 
-void SharedManager::Shared(const GameObject& rectObject) {
+void SharedManager::Shared(GameObject& rectObject) {
+    rectShare = &rectObject;
     rect = ScreenArea(rectObject);
     w = static_cast<int>(rect.max.x - rect.min.x);
     h = static_cast<int>(rect.max.y - rect.min.y);
@@ -82,6 +83,10 @@ void SharedManager::Shared(const GameObject& rectObject) {
 Task<> SharedManager::CaptureAndShare() {
     // The card has taken its pose for the picture in this frame; the picture shows it once that frame is drawn.
     co_await NextFrame();
+    if (!rectShare) {
+        Log::Warning("The share card went away before its picture was taken");
+        co_return;
+    }
     ShareSheet& sheet = Service<ShareSheet>();
     const std::string path = (std::filesystem::path(sheet.TemporaryFolder()) / kPictureName).string();
     try {

@@ -23,7 +23,7 @@ public:
     void OnDestroy() override;
 
     /// Captures the area of that object, exactly as the screen shows it, and shares it.
-    void Shared(const GameObject& rectObject);
+    void Shared(GameObject& rectObject);
     void OnReward();
 
     /// What a share would pay by the older rule; nothing asks.
@@ -39,6 +39,8 @@ public:
 private:
     Task<> CaptureAndShare();
 
+    /// What is captured. Should it be gone before the frame is drawn, there is no picture and nothing is shared.
+    Ref<GameObject> rectShare;
     Rect rect;
     int w = 0;
     int h = 0;

@@ -20,6 +20,7 @@ void DrawMask::Describe(Schema<DrawMask>& schema) {
 }
 
 void DrawMask::Start() {
+    cam = &Camera::Main();
     mask = Object().Get<SpriteMask>();
     box = Object().Get<Collider>();
     SetUp();
@@ -30,7 +31,7 @@ void DrawMask::SetUp() {
     m_customText->SetUpTexture(*TARGET);
     mask->sprite = CreatSprite();
     Object().SetPosition(TARGET->Object().Position());
-    m_customText->SetOriginalPos(Camera::Main().WorldToScreenPoint(Object().Position()));
+    m_customText->SetOriginalPos(cam->WorldToScreenPoint(Object().Position()));
     if (box) box->size = mask->Bounds().Size() / Object().WorldScale();
 }
 
@@ -53,7 +54,7 @@ void DrawMask::Update() {
 }
 
 bool DrawMask::PointerOverMask() const {
-    const Vec2 world = Camera::Main().ScreenToWorldPoint(Input::PointerPosition());
+    const Vec2 world = cam->ScreenToWorldPoint(Input::PointerPosition());
     return box && Physics::OverlapPoint(world) == box.Get();
 }
 
@@ -68,7 +69,7 @@ void DrawMask::UpdateSprite() {
 }
 
 void DrawMask::UpdateTexture(Vec2 mousepos) {
-    const Vec2 world = Camera::Main().ScreenToWorldPoint(mousepos);
+    const Vec2 world = cam->ScreenToWorldPoint(mousepos);
     const Vec2 size = mask->Bounds().Size();
     const Vec2 centre = Object().Position();
     m_customText->UpdateTexture(0.5f + (world.x - centre.x) / size.x, 0.5f + (world.y - centre.y) / size.y);

@@ -34,6 +34,7 @@ public:
 private:
     bool PointerOverMask() const;
 
+    Ref<Camera> cam;
     Ref<SpriteMask> mask;
     Ref<Collider> box;
     bool isClicked = false;
