@@ -75,22 +75,26 @@ TEST_P(SharePanelTest, SavesTheCardAsItStandsUnderANewNameEachTimeAndPaysTheFirs
 }
 
 TEST_P(SharePanelTest, AShareThatDoesNotHappenPaysNothing) {
+    // A file where a folder should be: the picture, or its copy, cannot be written.
+    TempFolder blocked;
+    blocked.Write("file", "");
+    const PictureFolders folders = game.Services().pictures;
     const struct {
         const char* what;
         Outcome outcome;
-        bool unwritable;
-    } cases[] = {{"cancelled", Outcome::Cancel, false}, {"unwritable", Outcome::Done, true}};
+        PictureFolders folders;
+    } cases[] = {{"cancelled", Outcome::Cancel, folders},
+                 {"unwritable", Outcome::Done, {.temporary = blocked.File("file"), .pictures = folders.pictures}},
+                 {"unsaveable", Outcome::Done, {.temporary = folders.temporary, .pictures = blocked.File("file")}}};
     const int coins = Coins();
-    for (const auto& [what, outcome, unwritable] : cases) {
+    for (const auto& [what, outcome, where] : cases) {
         SCOPED_TRACE(what);
         game.Services().ads.share = outcome;
-        // A file where the folder should be: neither the picture nor its copy can be written.
-        TempFolder blocked;
-        blocked.Write("file", "");
-        if (unwritable) game.Services().pictures.temporary = blocked.File("file");
+        game.Services().pictures = where;
         Open();
         Share();
         EXPECT_FALSE(SharePanel::Instance);
+        game.Services().pictures = folders;
         EXPECT_FALSE(std::filesystem::exists(Saved(1)));
     }
     EXPECT_EQ(Prefs::GetInt("TimeShare"), 0);
@@ -148,6 +152,16 @@ TEST_F(SharePosesTest, APoseForCoinsIsBoughtWithExactlyItsPriceAndNotWithLess) {
     game.Wait(0.5);
     EXPECT_EQ(Prefs::GetInt("SelectAnimShare"), pose.data.id);
     EXPECT_FALSE(MessagePanel::Instance);
+}
+
+TEST_F(SharePosesTest, ASecondTapOnShareSendsNoSecondPicture) {
+    SharePanel::Instance->OnClickShare();
+    SharePanel::Instance->OnClickShare();
+    game.Wait(3);
+    const std::string pictures = game.Services().pictures.pictures;
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/Slurpkin 1.png"));
+    EXPECT_FALSE(std::filesystem::exists(pictures + "/Slurpkin 2.png"));
+    EXPECT_EQ(Prefs::GetInt("TimeShare"), 1);
 }
 
 TEST_F(SharePosesTest, EveryCharacterHasItsPosesWithTheirPicturesAndNumberFiveFree) {

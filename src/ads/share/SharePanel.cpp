@@ -386,10 +386,11 @@ void SharePanel::Update() {
 }
 
 void SharePanel::OnClickShare() {
-    if (!Click(canClick)) return;
+    // One picture at a time: the panel closes once the sheet has answered, whatever the answer.
+    if (!SharedManager::Instance || !ClickOnce(canClick)) return;
     // The card leans for the panel; the picture shows it upright.
     if (cardView) cardView->SetLocalRotation(0);
-    if (SharedManager::Instance) SharedManager::Instance->Shared(*shareRect);
+    SharedManager::Instance->Shared(*shareRect);
 }
 
 void SharePanel::OnClickClose() {
