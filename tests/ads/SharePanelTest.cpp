@@ -60,6 +60,8 @@ TEST_P(SharePanelTest, SavesTheCardAsItStandsUnderANewNameEachTimeAndPaysTheFirs
     for (int share = 1; share <= 2; ++share) {
         SCOPED_TRACE(testing::Message() << "share " << share);
         SharePanel& panel = Open();
+        // Only a screen taller than 0.55 wide to 1 high makes room for the card by shrinking the lists.
+        EXPECT_EQ(panel.Object().Find("lists")->LocalScale().x, GetParam().x / GetParam().y < 0.55f ? 0.9f : 1);
         // The card stands upright for the picture.
         panel.Object().Find("card")->SetLocalRotation(0);
         const Rect card = SharedManager::ScreenArea(*panel.Object().Find("picture"));
@@ -162,6 +164,25 @@ TEST_F(SharePosesTest, ASecondTapOnShareSendsNoSecondPicture) {
     EXPECT_TRUE(std::filesystem::exists(pictures + "/Slurpkin 1.png"));
     EXPECT_FALSE(std::filesystem::exists(pictures + "/Slurpkin 2.png"));
     EXPECT_EQ(Prefs::GetInt("TimeShare"), 1);
+}
+
+TEST_F(SharePosesTest, ASecondCharacterTappedWhileTheFirstOnesPosesFillOnlyStopsThatFill) {
+    SharePanel& panel = *SharePanel::Instance;
+    panel.OnClickChar(1);
+    game.Wait(0.3);
+    panel.OnClickChar(2);
+    game.Wait(2);
+    int shown = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!Pose(i).Object().ActiveSelf()) continue;
+        ++shown;
+        EXPECT_EQ(Pose(i).data.type, 1) << "pose " << i << " is the first character's";
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 6) << "the first fill was stopped";
+    panel.OnClickChar(2);
+    game.Wait(2);
+    EXPECT_EQ(Pose(0).data.type, 2) << "once nothing fills, a tap fills again";
 }
 
 TEST_F(SharePosesTest, EveryCharacterHasItsPosesWithTheirPicturesAndNumberFiveFree) {
