@@ -166,23 +166,20 @@ TEST_F(SharePosesTest, ASecondTapOnShareSendsNoSecondPicture) {
     EXPECT_EQ(Prefs::GetInt("TimeShare"), 1);
 }
 
-TEST_F(SharePosesTest, ASecondCharacterTappedWhileTheFirstOnesPosesFillOnlyStopsThatFill) {
+TEST_F(SharePosesTest, TheLastCharacterTappedWhilePosesFillIsTheOneWhosePosesShow) {
     SharePanel& panel = *SharePanel::Instance;
     panel.OnClickChar(1);
     game.Wait(0.3);
     panel.OnClickChar(2);
+    panel.OnClickChar(3);
     game.Wait(2);
     int shown = 0;
     for (int i = 0; i < 8; ++i) {
         if (!Pose(i).Object().ActiveSelf()) continue;
         ++shown;
-        EXPECT_EQ(Pose(i).data.type, 1) << "pose " << i << " is the first character's";
+        EXPECT_EQ(Pose(i).data.type, 3) << "pose " << i;
     }
-    EXPECT_GT(shown, 0);
-    EXPECT_LT(shown, 6) << "the first fill was stopped";
-    panel.OnClickChar(2);
-    game.Wait(2);
-    EXPECT_EQ(Pose(0).data.type, 2) << "once nothing fills, a tap fills again";
+    EXPECT_EQ(shown, 6);
 }
 
 TEST_F(SharePosesTest, EveryCharacterHasItsPosesWithTheirPicturesAndNumberFiveFree) {

@@ -307,8 +307,10 @@ Task<> SharePanel::ResetScrollbarAnim() {
 
 Task<> SharePanel::LoadDataAnim(int entry) {
     if (hasSource) source.Cancel();
-    // A second tap while a list is being filled only stops that one.
-    if (isSpawn) co_return;
+    // The latest tap wins: the fill that runs stops, and this one starts once it has.
+    const int request = ++loadRequests;
+    if (isSpawn) co_await WaitUntil([this] { return !isSpawn; });
+    if (request != loadRequests) co_return;
     isSpawn = true;
     StartRoutine(ResetScrollbarAnim());
     for (size_t i = 0; i < charBtns.size(); ++i) {

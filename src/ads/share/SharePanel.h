@@ -130,6 +130,8 @@ private:
     CancellationSource source;
     bool hasSource = false;
     bool isSpawn = false;
+    /// The poses asked for so far; only the latest request fills the row.
+    int loadRequests = 0;
     /// The hold of `StopAnim`, while it waits.
     Routine doStopAnim;
     bool isMoving = false;
