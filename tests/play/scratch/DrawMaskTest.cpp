@@ -20,9 +20,9 @@ protected:
     GameObject& card = Instantiate({"play/scratch/ScratchCard"});
     GameObject& maskObject = *card.Find("mask");
     TextureCustom& mask = *maskObject.Get<TextureCustom>();
-    // The card's middle and its half size, as the template places it: 0.45 world units up, at 1.45 times its picture.
+    // The card's middle and its half size, as the template places it: 0.45 world units up, at 1.25 times its picture.
     const Vec2 middle{0, 0.45f * kPixelsPerUnit};
-    const Vec2 half = Vec2{612, 452} * (1.45f / 2);
+    const Vec2 half = Vec2{612, 452} * (1.25f / 2);
 };
 
 TEST_F(DrawMaskTest, RubbingRevealsAlongTheStrokeOnlyOverTheCardAndLettingGoCoversItAgain) {
