@@ -92,6 +92,7 @@ void GameLoop::Step(float seconds) {
     const auto [x, y, z] = window.Tilt();
     Screen::SetSize(area.Size());
     Input::SetAcceleration({x, y, z});
+    Input::HoldSpace(window.SpaceHeld());
     engine.Frame(seconds, [&] {
         view.DrawToWindow(area);
         window.Present();

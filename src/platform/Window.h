@@ -37,6 +37,8 @@ public:
     virtual std::array<int, 2> PixelSize() const = 0;
     /// Which way is down, in g: (0, -1, 0) for a device held upright.
     virtual std::array<float, 3> Tilt() const = 0;
+    /// Whether the space bar is down: the one key that the game reads, besides the arrows' tilt.
+    virtual bool SpaceHeld() const = 0;
     /// Shows what was drawn.
     virtual void Present() = 0;
 };

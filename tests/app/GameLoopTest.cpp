@@ -29,6 +29,7 @@ public:
     }
     std::array<int, 2> PixelSize() const override { return size; }
     std::array<float, 3> Tilt() const override { return {0, -1, 0}; }
+    bool SpaceHeld() const override { return false; }
     void Present() override { ++frames; }
 
     OffscreenContext context;

@@ -8,6 +8,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Text.h"
 #include "platform/ShareFolder.h"
@@ -94,6 +95,9 @@ const Player::Command& Player::Lookup(const Line& line) {
         {"move", 2, 2, Running, [](Player& p, const Line& l) { p.finger.Move(TargetOf(l), l.Argument(1).AsNumber()); }},
         {"release", 0, 0, Running, [](Player& p, const Line&) { p.finger.Release(); }},
         {"tilt", 3, 3, Running, &Player::Tilt},
+        {"key", 2, 2, Running, &Player::Key},
+        {"seed", 1, 1, Running,
+         [](Player&, const Line& l) { Random::Seed(static_cast<uint64_t>(l.Argument(0).AsNumber())); }},
         {"see", 1, 1, Running, &Player::See},
         {"gone", 1, 1, Running, &Player::Gone},
         {"text", 2, 2, Running, &Player::ReadsText},
@@ -172,6 +176,11 @@ void Player::Share(const Line& line) {
 
 void Player::Tilt(const Line& line) {
     Input::SetAcceleration(Vec3(line.Argument(0).AsNumber(), line.Argument(1).AsNumber(), line.Argument(2).AsNumber()));
+}
+
+void Player::Key(const Line& line) {
+    Choice(line.Argument(0), {"space"});
+    Input::HoldSpace(Choice(line.Argument(1), {"up", "down"}) == 1);
 }
 
 void Player::See(const Line& line) {

@@ -31,6 +31,7 @@ private:
     void Consent(const Line& line);
     void Share(const Line& line);
     void Tilt(const Line& line);
+    void Key(const Line& line);
     void See(const Line& line);
     void Gone(const Line& line);
     void ReadsText(const Line& line);

@@ -20,6 +20,7 @@
 #include "daily/wheels/RowController.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/DataNode.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Schema.h"
 #include "engine/skeleton/Skeleton.h"
@@ -155,6 +156,8 @@ void NewSpinPanel::SetButtonSpin() {
 
 void NewSpinPanel::Update() {
     if (adSpin->ActiveSelf()) CheckFreeTicket();
+    // Once a spin was pressed, holding Space leaves as Close does, and like Close only while nothing turns.
+    if (isClickedSpin && Input::SpaceHeld()) OnClickClose();
 }
 
 void NewSpinPanel::CheckFreeTicket() {

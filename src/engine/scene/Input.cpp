@@ -30,6 +30,10 @@ Vec3 Input::Acceleration() {
     return Use<Input>().acceleration;
 }
 
+bool Input::SpaceHeld() {
+    return Use<Input>().spaceHeld;
+}
+
 void Input::MovePointer(Vec2 position) {
     Input& input = Use<Input>();
     const Pointer& latest = input.pending.empty() ? input.pointer : input.pending.back();
@@ -50,6 +54,10 @@ void Input::TurnWheel(Vec2 notches) {
 
 void Input::SetAcceleration(Vec3 acceleration) {
     Use<Input>().acceleration = acceleration;
+}
+
+void Input::HoldSpace(bool held) {
+    Use<Input>().spaceHeld = held;
 }
 
 void Input::BeginFrame() {

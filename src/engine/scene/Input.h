@@ -24,6 +24,8 @@ public:
     static Vec2 Wheel();
     /// In g; (0, -1, 0) for a device held upright.
     static Vec3 Acceleration();
+    /// Whether the space bar is down. A phone has none; on the desktop it stands in for a held key of the device.
+    static bool SpaceHeld();
 
     // What the program feeds in. It takes effect with the next frame. A frame sees at most one press or release, so
     // a tap that is quicker than a frame is still both.
@@ -32,6 +34,7 @@ public:
     static void ReleasePointer(Vec2 position);
     static void TurnWheel(Vec2 notches);
     static void SetAcceleration(Vec3 acceleration);
+    static void HoldSpace(bool held);
 
 private:
     friend class Engine;
@@ -49,6 +52,7 @@ private:
     Vec2 wheel{0};
     Vec2 pendingWheel{0};
     Vec3 acceleration{0, -1, 0};
+    bool spaceHeld = false;
 };
 
 }  // namespace slurpkin

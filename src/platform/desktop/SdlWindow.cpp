@@ -123,6 +123,10 @@ std::array<float, 3> SdlWindow::Tilt() const {
     return {x / length, y / length, 0};
 }
 
+bool SdlWindow::SpaceHeld() const {
+    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_SPACE] != 0;
+}
+
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(surface.Window());
 }

@@ -25,6 +25,7 @@ public:
     std::vector<WindowEvent> TakeEvents(bool wait) override;
     std::array<int, 2> PixelSize() const override;
     std::array<float, 3> Tilt() const override;
+    bool SpaceHeld() const override;
     void Present() override;
 
 private:
