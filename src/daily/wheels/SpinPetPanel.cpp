@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "core/data/DataManager.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "pet/gifts/RewardItemPanel.h"
+#include "pet/shops/UpgradePanel.h"
 #include "play/drink/IngameController.h"
 
 namespace slurpkin {
@@ -38,7 +40,9 @@ constexpr int kStopFrom = 5;
 constexpr int kStopTo = 39;
 constexpr int kFlyingIcons = 10;
 constexpr int kExchangeCoins = 30;
-constexpr int kDuplicateGems = 200;
+/// A clothing reward with every set complete.
+constexpr std::string_view kNoSetLeftText = "Duplicate items! \nExchange to 200 gem";
+constexpr int kNoSetLeftGems = 200;
 constexpr int kGemsPerDuplicate = 50;
 constexpr int kFoodSetItems = 3;
 constexpr int kFood = 0;
@@ -46,6 +50,7 @@ constexpr int kDrink = 1;
 constexpr int kCharacter = ToInt(TypeItems::monster);
 
 using Reward = SpinPetPanel::RewardPetSpin;
+using CloseWheel = std::function<void()>;
 
 const GameObject* Creature() {
     return IngameController::Instance ? &IngameController::Instance->Object() : nullptr;
@@ -80,6 +85,16 @@ Task<> ShowMessage(std::string text) {
     co_await WaitUntil([closed] { return *closed; });
 }
 
+/// Offers twenty more places in the storage for a video, and waits until the offer has gone either way.
+Task<> OfferMoreRoom() {
+    const auto closed = std::make_shared<bool>(false);
+    PanelManager::GetPanel<UpgradePanel>([closed](UpgradePanel& panel) {
+        panel.SetUp();
+        panel.hidePanel.Add([closed] { *closed = true; });
+    });
+    co_await WaitUntil([closed] { return *closed; });
+}
+
 Task<> GiveGems(int gems) {
     FlyGems(kFlyingIcons, Creature(), gems, kRewardSound);
     co_return;
@@ -96,7 +111,7 @@ Task<Sprite> LoadIcon(SpriteRef reference) {
     co_return co_await AddressManager::LoadAssync(std::move(reference));
 }
 
-Task<> GiveFoodSet() {
+Task<> GiveFoodSet(CloseWheel closeWheel) {
     const ShopData& foods = DataManager::Instance->FoodData();
     const ShopData& drinks = DataManager::Instance->DrinkData();
     const int half = static_cast<int>(foods.datas.size()) / 2;
@@ -108,8 +123,16 @@ Task<> GiveFoodSet() {
     icons.push_back(co_await LoadIcon(foods.datas.at(ids[0]).iconAsset));
     icons.push_back(co_await LoadIcon(foods.datas.at(ids[1]).iconAsset));
     icons.push_back(co_await LoadIcon(drinks.datas.at(ids[2]).iconAsset));
-    // TODO(#8): below three free places, UpgradePanel::SetUp offers more room first
-    const int itemGet = std::min(kFoodSetItems, SpinPetPanel::FreePlaces());
+    closeWheel();
+    // The stock is counted once: only the capacity can change while the offer is open.
+    const int stock = DataManager::Instance->GetTotalFoodDrink();
+    int itemGet = SpinPetPanel::FreePlaces(PrefInfo::GetLimitItem(), stock);
+    if (itemGet < kFoodSetItems) {
+        co_await OfferMoreRoom();
+        itemGet = SpinPetPanel::FreePlaces(PrefInfo::GetLimitItem(), stock);
+    }
+    itemGet = std::min(kFoodSetItems, itemGet);
+    // With no place at all nothing is given, and the pictures go with this routine.
     if (itemGet <= 0) co_return;
     for (int i = 0; i < itemGet; ++i)
         PrefInfo::SetAmountItem(kinds[i], ids[i], PrefInfo::GetAmountItem(kinds[i], ids[i]) + 1);
@@ -118,11 +141,12 @@ Task<> GiveFoodSet() {
     PlayReward();
 }
 
-Task<> GiveClothesSet() {
+Task<> GiveClothesSet(CloseWheel closeWheel) {
     const int set = DataManager::Instance->GetRandomSetClothes();
     if (set < 0) {
-        co_await ShowMessage("Duplicate items! \nExchange to " + std::to_string(kDuplicateGems) + " gem");
-        co_await GiveGems(kDuplicateGems);
+        closeWheel();
+        co_await ShowMessage(std::string(kNoSetLeftText));
+        co_await GiveGems(kNoSetLeftGems);
         co_return;
     }
     int duplicates = 0;
@@ -133,6 +157,7 @@ Task<> GiveClothesSet() {
         PrefInfo::SetUnlockPetItem(slot, set);
     }
     for (const ItemPet& piece : pieces) icons.push_back(co_await LoadIcon(piece.assetIco));
+    closeWheel();
     co_await ShowReward(std::move(icons), 0);
     PlayReward();
     if (duplicates <= 0) co_return;
@@ -140,56 +165,62 @@ Task<> GiveClothesSet() {
     co_await GiveGems(duplicates);
 }
 
-Task<> ShowItem(const DataItems& item, int amount) {
+Task<> ShowItem(const DataItems& item, int amount, CloseWheel closeWheel) {
     const SpriteAtlas atlas = co_await AddressManager::LoadAssync(DataManager::Instance->GetAslast(item.type));
+    closeWheel();
     co_await ShowReward({atlas ? atlas.GetSprite(item.iconName) : Sprite{}}, amount);
     PlayReward();
 }
 
-Task<> GiveKitchenItem(int amount, Sprite coinSprite) {
+Task<> GiveKitchenItem(int amount, Sprite coinSprite, CloseWheel closeWheel) {
     const auto prize = DataManager::Instance->GetUnlockKitchenItem();
     if (!prize) {
+        closeWheel();
         co_await ExchangeForCoins("No items left to unlock! \nExchange to coin", coinSprite);
         co_return;
     }
     const LevelLeftRight& level = *DataManager::Instance->GetLevel(prize->first);
     level.UnlockResult(prize->first, prize->second);
-    co_await ShowItem(*level.prize.at(prize->second), amount);
+    co_await ShowItem(*level.prize.at(prize->second), amount, std::move(closeWheel));
 }
 
-Task<> GiveCharacter(int amount, Sprite coinSprite) {
+Task<> GiveCharacter(int amount, Sprite coinSprite, CloseWheel closeWheel) {
     const ItemHandle character = DataManager::Instance->GetDataList(kCharacter).GetRandomUnlockDataItems();
     if (!character) {
+        closeWheel();
         co_await ExchangeForCoins("No monster left to unlock! \nExchange to coin", coinSprite);
         co_return;
     }
     PrefInfo::SetisUnlockedItem(kCharacter, character->id, true);
-    co_await ShowItem(*character, amount);
+    co_await ShowItem(*character, amount, std::move(closeWheel));
 }
 
-/// The whole grant, after the wheel has gone.
-Task<> Grant(Reward reward, Sprite coinSprite) {
+/// The whole grant. It holds its reward by value and closes the wheel once what it shows first is ready, so that
+/// no empty frame falls between the wheel and the pop-up.
+Task<> Grant(Reward reward, Sprite coinSprite, CloseWheel closeWheel) {
     switch (reward.type) {
         case SpinPetPanel::TypeRewardPet::Coin:
+            closeWheel();
             co_await ShowReward({reward.icon}, reward.amount);
             FlyCoins(kFlyingIcons, Creature(), reward.amount, kRewardSound);
             break;
         case SpinPetPanel::TypeRewardPet::SpinTicket:
             CoinManager::Instance->AddGem(reward.amount);
+            closeWheel();
             co_await ShowReward({reward.icon}, reward.amount);
             PlayReward();
             break;
         case SpinPetPanel::TypeRewardPet::FoodSet:
-            co_await GiveFoodSet();
+            co_await GiveFoodSet(std::move(closeWheel));
             break;
         case SpinPetPanel::TypeRewardPet::ClothesSet:
-            co_await GiveClothesSet();
+            co_await GiveClothesSet(std::move(closeWheel));
             break;
         case SpinPetPanel::TypeRewardPet::KitchenItem:
-            co_await GiveKitchenItem(reward.amount, coinSprite);
+            co_await GiveKitchenItem(reward.amount, coinSprite, std::move(closeWheel));
             break;
         case SpinPetPanel::TypeRewardPet::Monster:
-            co_await GiveCharacter(reward.amount, coinSprite);
+            co_await GiveCharacter(reward.amount, coinSprite, std::move(closeWheel));
             break;
     }
 }
@@ -230,8 +261,8 @@ int SpinPetPanel::RewardAtRoll(const std::vector<RewardPetSpin>& list, int roll)
     return EntryAtRoll(list, roll).value_or(static_cast<int>(list.size()) - 1);
 }
 
-int SpinPetPanel::FreePlaces() {
-    return std::max(0, PrefInfo::GetLimitItem() - DataManager::Instance->GetTotalFoodDrink());
+int SpinPetPanel::FreePlaces(int limit, int stock) {
+    return std::max(0, limit - stock);
 }
 
 void SpinPetPanel::SetUp() {
@@ -285,9 +316,9 @@ void SpinPetPanel::OnSpin() {
 
 void SpinPetPanel::OnReward(int id) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySFX(doneClip);
-    // The grant holds its reward by value and goes on after the wheel has closed.
-    StartDetached(Grant(rewards.at(id), coinSprite));
-    Close();
+    StartDetached(Grant(rewards.at(id), coinSprite, [self = Ref(this)] {
+        if (self) self->Close();
+    }));
 }
 
 void SpinPetPanel::OnClickClose() {

@@ -37,8 +37,8 @@ public:
     static constexpr int kSlots = 8;
     /// The reward that a roll of 0 to 99 falls on; past the end, the last one.
     static int RewardAtRoll(const std::vector<RewardPetSpin>& rewards, int roll);
-    /// The places left in the storage; a storage over its limit has none.
-    static int FreePlaces();
+    /// The places left in a storage of `limit` places holding `stock`; one over its limit has none.
+    static int FreePlaces(int limit, int stock);
 
     void Check() const override;
     void SetUp();
