@@ -101,12 +101,20 @@ void CelendarPanel::Describe(Schema<CelendarPanel>& schema) {
 }
 
 std::string CelendarPanel::BoxText(int streak) {
-    const int left = static_cast<int>(std::ranges::count_if(kPresentStreak, [&](int need) { return streak < need; }));
-    return fmt::format("{} boxs unsolved!", left);
+    // By the presents still out of reach: none, one, two or all three.
+    static constexpr std::array<std::string_view, 4> kLeft = {"0 boxs unsolved!", "1 boxs unsolved!",
+                                                              "2 boxs unsolved!", "3 boxs unsolved!"};
+    const auto left = std::ranges::count_if(kPresentStreak, [&](int need) { return streak < need; });
+    return std::string(kLeft[left]);
+}
+
+std::string CelendarPanel::MonthName(int month) {
+    // The date texts' own English names, the same in every language of the device.
+    return Capitalised(DateTime::MonthName(month));
 }
 
 std::string CelendarPanel::MonthTitle(DateTime month) {
-    return fmt::format("{}, {}", Capitalised(DateTime::MonthName(month.Month())), month.Year());
+    return fmt::format("{}, {}", MonthName(month.Month()), month.Year());
 }
 
 float CelendarPanel::StreakFill(int streak) {
@@ -202,7 +210,7 @@ void CelendarPanel::PreviousMonth() {
 
 void CelendarPanel::SetCurrentProgress() {
     const DateTime today = Today();
-    currentDayText->SetText(fmt::format("{} {}", Capitalised(DateTime::MonthName(today.Month())), today.Day()));
+    currentDayText->SetText(fmt::format("{} {}", MonthName(today.Month()), today.Day()));
     const int streak = PrefInfo::GetDoneStreak();
     doneStreakText->SetText(fmt::format("All Time: {}", streak));
     fillBar->fillAmount = StreakFill(streak);

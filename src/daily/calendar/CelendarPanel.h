@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/panels/NewPanel.h"
@@ -29,6 +30,8 @@ public:
     static constexpr int kFullStreak = 7;
     /// "3 boxs unsolved!" and so on.
     static std::string BoxText(int streak);
+    /// "March" for 3.
+    static std::string MonthName(int month);
     /// "March, 2026".
     static std::string MonthTitle(DateTime month);
 

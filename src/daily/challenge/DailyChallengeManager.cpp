@@ -96,18 +96,22 @@ void DailyChallengeManager::CheckLoginDay() {
         PrefInfo::SetLastLoginDaily(today);
     }
     const DateTime last = PrefInfo::GetLastLoginDaily();
-    if (DailyDays::ClearsStreak(today, last)) {
-        for (int present = 0; present < kLevels; ++present) PrefInfo::SetClaimedDailyReward(present, false);
-        PrefInfo::SetDoneStreak(0);
-    }
-    if (DailyDays::IsNewDay(today, last)) {
-        for (int level = 0; level < kLevels; ++level) {
-            PrefInfo::SetDoneChallengeLevel(level, false);
-            PrefInfo::ClearIconDaily(level);
-        }
-    }
+    if (DailyDays::ClearsStreak(today, last)) ClearStreak();
+    if (DailyDays::IsNewDay(today, last)) ClearChallengeDay();
     PrefInfo::SetLastLoginDaily(today);
     StartTask(SetUpChallengeData());
+}
+
+void DailyChallengeManager::ClearStreak() {
+    for (int present = 0; present < kLevels; ++present) PrefInfo::SetClaimedDailyReward(present, false);
+    PrefInfo::SetDoneStreak(0);
+}
+
+void DailyChallengeManager::ClearChallengeDay() {
+    for (int level = 0; level < kLevels; ++level) {
+        PrefInfo::SetDoneChallengeLevel(level, false);
+        PrefInfo::ClearIconDaily(level);
+    }
 }
 
 void DailyChallengeManager::ChooseCharacters() {

@@ -73,6 +73,10 @@ public:
 
 private:
     void CheckLoginDay();
+    /// A new month: the streak and its three presents start over.
+    void ClearStreak();
+    /// A new day: the three levels are to play again, for characters still to be chosen.
+    void ClearChallengeDay();
     Task<> SetUpChallengeData();
     Task<> LoadAtlases(std::map<int, AtlasRef> assets);
     Task<> WinSequence();

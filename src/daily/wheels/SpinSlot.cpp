@@ -10,6 +10,11 @@ SLURPKIN_COMPONENT(SpinSlot);
 
 void SpinSlot::Describe(Schema<SpinSlot>& schema) {
     schema.Field("main", &SpinSlot::main);
+    schema.Optional("rectTrans", &SpinSlot::rectTrans);
+}
+
+void SpinSlot::Awake() {
+    if (!rectTrans) rectTrans = &Object();
 }
 
 void SpinSlot::SetSprite(const Sprite& sprite) {
@@ -25,23 +30,23 @@ void SpinSlot::SetResultSprite(int index) {
 }
 
 void SpinSlot::SetNewPos(Vec2 pos) {
-    Object().SetAnchoredPosition({pos.x, pos.y + kHeight});
+    rectTrans->SetAnchoredPosition({pos.x, pos.y + kHeight});
 }
 
 void SpinSlot::SetPos(Vec2 pos) {
-    Object().SetAnchoredPosition(pos);
+    rectTrans->SetAnchoredPosition(pos);
 }
 
 bool SpinSlot::isReachLimit(float y) const {
-    return Object().Position().y < y;
+    return rectTrans->Position().y < y;
 }
 
 float SpinSlot::GetH() const {
-    return Object().AnchoredPosition().y;
+    return rectTrans->AnchoredPosition().y;
 }
 
 Vec2 SpinSlot::GetPos() const {
-    return Object().AnchoredPosition();
+    return rectTrans->AnchoredPosition();
 }
 
 const Sprite& SpinSlot::Shown() const {

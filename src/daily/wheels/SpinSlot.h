@@ -12,6 +12,7 @@ class Image;
 class SpinSlot final : public Component {
 public:
     static void Describe(Schema<SpinSlot>& schema);
+    void Awake() override;
 
     /// The height of a reel's slot, and so its step.
     static constexpr float kHeight = 200;
@@ -29,6 +30,8 @@ public:
 
 private:
     Ref<Image> main;
+    /// What moves along the reel: the slot itself unless its template names a frame around the picture.
+    Ref<GameObject> rectTrans;
 };
 
 }  // namespace slurpkin
