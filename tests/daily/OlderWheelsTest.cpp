@@ -10,7 +10,9 @@
 #include "daily/wheels/older/SpinLane.h"
 #include "daily/wheels/older/SpinPanel.h"
 #include "daily/wheels/older/SpinPanelOld.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
 #include "support/EngineTest.h"
@@ -38,6 +40,16 @@ const GameObject& UnderPointer(const GameObject& root, const std::string& prefix
 
 class OlderWheelsTest : public EngineTest {
 protected:
+    static bool IsLit(const GameObject& lane) {
+        return lane.Find("ground")->Require<Image>().sprite ==
+               SpriteLibrary::Get().Find("daily/wheels/older/art/laneLit");
+    }
+    static int LitLanes(const GameObject& dial) {
+        int count = 0;
+        for (int i = 0; i < 8; ++i) count += IsLit(*dial.Find("lane" + std::to_string(i))) ? 1 : 0;
+        return count;
+    }
+
     template <class T>
     T& Open(const std::string& key) {
         GameObject& canvas = Build("{Canvas: {}, children: [{name: wallet, CoinManager: {}}]}");
@@ -143,7 +155,14 @@ TEST_F(OlderWheelsTest, TheWheelOfLanesPaysTheLaneUnderItsArrow) {
         if (won.currency != Currency::Skin) {
             EXPECT_EQ(Balance(won.currency) - before.at(won.currency), won.amount) << spin;
             EXPECT_TRUE(panel.Object().Find("double")->ActiveSelf());
+            // A prize on offer keeps its lane lit.
+            EXPECT_TRUE(IsLit(lane)) << spin;
         }
+        // One lane is lit at a time, also once the lights run round again.
+        EXPECT_EQ(LitLanes(dial), 1) << spin;
+        panel.ChooseNo();
+        RunFor(1.3f);
+        EXPECT_EQ(LitLanes(dial), 1) << spin;
         // A free spin starts the day's wait.
         EXPECT_FALSE(SpinPanel::IsFreeSpinReady());
     }

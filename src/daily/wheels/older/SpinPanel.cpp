@@ -209,6 +209,7 @@ Task<> SpinPanel::Launch(Ref<Button> pressed) {
     startVel = 0;
     check = check2 = check3 = false;
     lastBlock = currentBlock = LaneUnderArrow(Angle(), static_cast<int>(rewardDatas.size()));
+    lanes[currentBlock]->SetSelected(true);
     isSpinning = true;
 }
 
@@ -268,6 +269,8 @@ void SpinPanel::OnSpinSucceed() {
     // The wheel rests at an angle that a turn more or less would show the same; keeping it small keeps it exact.
     wheelTransform->SetLocalRotation(std::fmod(Angle(), kTurn));
     targetedBlock = currentBlock;
+    // The lights run on from the prize's lane, once it is no longer on offer.
+    highLightIndex = targetedBlock;
     currentResult = rewardDatas[targetedBlock];
     MyDebug::Log("BLOCK: " + std::to_string(targetedBlock));
     MyDebug::Log("REWARD: " + std::string(EnumNames(currentResult.currency)[static_cast<int>(currentResult.currency)]) +
