@@ -155,9 +155,9 @@ TEST_F(OlderWheelsTest, TheWheelOfLanesPaysTheLaneUnderItsArrow) {
         if (won.currency != Currency::Skin) {
             EXPECT_EQ(Balance(won.currency) - before.at(won.currency), won.amount) << spin;
             EXPECT_TRUE(panel.Object().Find("double")->ActiveSelf());
-            // A prize on offer keeps its lane lit.
-            EXPECT_TRUE(IsLit(lane)) << spin;
         }
+        // The prize's lane stays lit.
+        EXPECT_TRUE(IsLit(lane)) << spin;
         // One lane is lit at a time, also once the lights run round again.
         EXPECT_EQ(LitLanes(dial), 1) << spin;
         panel.ChooseNo();

@@ -186,6 +186,7 @@ void SpinPanel::StartSpin(Button& pressed, bool byVideo) {
     if (!canSpin) return;
     canSpin = false;
     isStart = true;
+    targetedBlock = -1;
     adSpin = byVideo;
     ++spinCount;
     Tweens::Cancel(pressed.Object());
@@ -269,7 +270,7 @@ void SpinPanel::OnSpinSucceed() {
     // The wheel rests at an angle that a turn more or less would show the same; keeping it small keeps it exact.
     wheelTransform->SetLocalRotation(std::fmod(Angle(), kTurn));
     targetedBlock = currentBlock;
-    // The lights run on from the prize's lane, once it is no longer on offer.
+    // The lights run on from the prize's lane once it is settled.
     highLightIndex = targetedBlock;
     currentResult = rewardDatas[targetedBlock];
     MyDebug::Log("BLOCK: " + std::to_string(targetedBlock));
@@ -295,12 +296,16 @@ void SpinPanel::X2Reward() {
     const Ref<SpinPanel> self = this;
     // The second payment holds its reward, so it is paid even if the wheel has gone when the video ends.
     GrantAfterVideo([self, reward = currentResult] {
-        if (self) self->ShowOnly(self->adSpinBtn.Get());
+        if (self) {
+            self->ShowOnly(self->adSpinBtn.Get());
+            self->targetedBlock = -1;
+        }
         Pay(reward);
     });
 }
 
 void SpinPanel::ChooseNo() {
+    targetedBlock = -1;
     x2RewardBtn->Object().SetActive(false);
     noThankBtn->Object().SetActive(false);
     adSpinBtn->Object().SetActive(true);
@@ -314,8 +319,8 @@ void SpinPanel::Idle(float deltaTime) {
         waitTimer -= kWaitTextSeconds;
         if (isWaitingFreeSpin) ShowWait();
     }
-    // The lights run round while nothing is won; a prize on offer keeps its lane lit.
-    if (x2RewardBtn->Object().ActiveSelf()) return;
+    // The lights run round while nothing is won; the prize's lane stays lit until it is settled.
+    if (targetedBlock >= 0) return;
     timer += deltaTime;
     if (timer < kMarqueeSeconds) return;
     timer -= kMarqueeSeconds;

@@ -93,6 +93,7 @@ private:
     double lastRollTime = -1;
     bool isWaitingFreeSpin = false;
     bool isStart = false;
+    /// The lane of the prize on show, until it is doubled or declined, or the next spin; -1 for none.
     int targetedBlock = -1;
     int spinCount = 0;
     bool canSpin = true;
