@@ -51,6 +51,12 @@ float OutBounce(float t) {
     return 1;
 }
 
+/// Doubles every tenth of the way: it barely starts, then rushes.
+float Exponential(float t) {
+    constexpr float kDoublings = 10;
+    return std::exp2(kDoublings * (t - 1));
+}
+
 template <Curve In>
 float Out(float t) {
     return 1 - In(1 - t);
@@ -87,8 +93,9 @@ constexpr auto kCurves = std::to_array<NamedCurve>({
     {"inOutBack", InOut<Back>},
     {"outElastic", OutElastic},
     {"outBounce", OutBounce},
+    {"inExpo", Exponential},
 });
-static_assert(kCurves.size() == static_cast<size_t>(Ease::OutBounce) + 1);
+static_assert(kCurves.size() == static_cast<size_t>(Ease::InExpo) + 1);
 
 }  // namespace
 

@@ -25,12 +25,13 @@ enum class Ease {
     InOutBack,
     OutElastic,
     OutBounce,
+    InExpo,
 };
 
 /// The eased progress at `t` from 0 to 1. It starts at 0 and ends at 1, but may overshoot in between.
 float Eased(Ease ease, float t);
 
-/// The ease that data files call "linear", "step", "outBack" and so on.
+/// The ease that data files call "linear", "step", "outBack", "inExpo" and so on.
 std::optional<Ease> ParseEase(std::string_view name);
 
 }  // namespace slurpkin

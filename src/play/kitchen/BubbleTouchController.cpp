@@ -50,7 +50,7 @@ BubbleControll* BubbleTouchController::GetClosetBubble(Vec2 point) const {
 void BubbleTouchController::OnMouseUp() {
     if (Controller::IsPointerOverUIObject()) return;
     const Vec2 point = Camera::Main().ScreenToWorldPoint(Input::PointerPosition());
-    if (BubbleControll* closest = GetClosetBubble(point)) closest->OnClick();
+    if (BubbleControll* closetBubble = GetClosetBubble(point)) closetBubble->OnClick();
 }
 
 }  // namespace slurpkin

@@ -85,6 +85,10 @@ std::vector<std::string> Split(const std::string& text) {
     return parts;
 }
 
+Task<> LoadInto(SpriteRef asset, Sprite& picture) {
+    picture = co_await AddressManager::LoadAssync(std::move(asset));
+}
+
 }  // namespace
 
 SLURPKIN_COMPONENT(KitchenController);
@@ -112,17 +116,20 @@ void KitchenController::Start() {
 
 // The results, in the save
 
-bool KitchenController::RecordResult(int level, const LevelLeftRight& data, int res) {
-    const bool isNew = PrefInfo::GetResultLevel(level, res) != 1;
-    if (isNew) {
+KitchenController::Finding KitchenController::RecordResult(int level, const LevelLeftRight& data, int res) {
+    Finding finding{.isNew = PrefInfo::GetResultLevel(level, res) != 1};
+    if (finding.isNew) {
         PrefInfo::SetResultLevel(level, res);
         PrefInfo::SetProgressLevel(level, PrefInfo::GetProgressLevel(level) + 1);
     }
+    // The count may have reached the total elsewhere, as a wheel's kitchen prize raises it; the finish after that
+    // completes the level, whatever it found.
     if (!PrefInfo::isDoneLevel(level) && PrefInfo::GetProgressLevel(level) >= data.GetTotalProgress()) {
         PrefInfo::SetDoneLevel(level);
         data.UnlockPize();
+        finding.completesLevel = true;
     }
-    return isNew;
+    return finding;
 }
 
 bool KitchenController::HasUnfoundResult(int level, const LevelLeftRight& data) {
@@ -354,10 +361,12 @@ Task<> KitchenController::ShowResult(CancellationToken token) {
 
     const int assetID = FindResult(*curData, result);
     if (assetID >= std::ssize(curData->result)) co_return;
-    const bool isNew = RecordResult(level, *curData, assetID);
+    const Finding finding = RecordResult(level, *curData, assetID);
+    if (finding.completesLevel) completedLevel = level;
 
-    Sprite picture = co_await AddressManager::LoadAssync(curData->result[assetID].sprite);
-    co_await Delay(kLoadPause, token);
+    // The picture loads during the pause.
+    Sprite picture;
+    co_await WhenAll(LoadInto(curData->result[assetID].sprite, picture), Delay(kLoadPause, token));
     handles.push_back(picture);
     game->resSprite->sprite = picture;
 
@@ -384,7 +393,7 @@ Task<> KitchenController::ShowResult(CancellationToken token) {
 
     co_await Delay(delayShowResult, token);
     const int shownLevel = level;
-    const int plusProgress = isNew ? 1 : 0;
+    const int plusProgress = finding.isNew ? 1 : 0;
     PanelManager::GetPanel<NewResultPanel>([shownLevel, plusProgress, assetID](NewResultPanel& panel) {
         panel.SetUp(kResultCoins, shownLevel, plusProgress, assetID);
     });
@@ -430,6 +439,7 @@ void KitchenController::StopLevel() {
 
 void KitchenController::ClearLevel() {
     isUsingHint = false;
+    completedLevel = -1;
     isReady = false;
     timeCount = 0;
     handles.clear();

@@ -46,13 +46,21 @@ public:
     void HideTable();
 
     int CurrentLevel() const { return level; }
+    /// The level that the result on show completed, or -1.
+    int CompletedLevel() const { return completedLevel; }
     bool IsUsingHint() const { return isUsingHint; }
     int CurrentStep() const { return curStep; }
     Ref<KitchenGame> Game() const { return kitchenGame; }
 
+    /// What a finish did to the save.
+    struct Finding {
+        bool isNew = false;
+        /// This finish marked the level done, so its prizes are to be shown.
+        bool completesLevel = false;
+    };
     /// Saves a result as found, and when that completes the level, marks it done and unlocks its prizes in the same
-    /// frame, so that no moment leaves one without the other. Answers whether the result is new.
-    static bool RecordResult(int level, const LevelLeftRight& data, int result);
+    /// frame, so that no moment leaves one without the other.
+    static Finding RecordResult(int level, const LevelLeftRight& data, int result);
     /// Whether any result of the level is still to be found: only then is there something to hint at.
     static bool HasUnfoundResult(int level, const LevelLeftRight& data);
     /// The index of the result that a path of picks leads to: the first whose keys hold its reduced path, else 0.
@@ -100,6 +108,7 @@ private:
     const LevelLeftRight* curData = nullptr;
     int curStep = 0;
     std::string result;
+    int completedLevel = -1;
     bool isUsingHint = false;
     std::vector<int> hintResult;
 

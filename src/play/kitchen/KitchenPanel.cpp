@@ -73,7 +73,7 @@ void KitchenPanel::SetUp(int currentLevel, const LevelLeftRight& data, bool isUs
     }
     // A hint needs a result to aim at.
     hintBtn->SetActive(PrefInfo::usingHint() && !isUsingHint && currentLevel != 0 &&
-                       KitchenController::HasUnfoundResult(currentLevel, data));
+                       !PrefInfo::isDoneLevel(currentLevel) && KitchenController::HasUnfoundResult(currentLevel, data));
     SetUpProgress(static_cast<int>(data.steps.size()));
     Show();
     if (IronSouceManager::Instance) IronSouceManager::Instance->ReLoadCollapBanner();
@@ -154,7 +154,8 @@ void KitchenPanel::OnClickPause() {
 }
 
 void KitchenPanel::ShowHint() {
-    if (!Click(canClick)) return;
+    // No click of its own: the video, or the level starting over, answers the tap.
+    if (!canClick) return;
     GrantAfterVideo(
         [] {
             if (KitchenController::Instance) KitchenController::Instance->ShowHint();

@@ -70,7 +70,7 @@ void ResultProgress::SetProgress(int plusProgress) {
     nextFill = total > 0 ? nextProgress / total : 1;
     // The kitchen saved the result, the count and, when they completed the level, the done flag and the prizes in
     // one frame; the prize is shown for the finish that completed it.
-    showUnlock = plusProgress > 0 && isDone && nextProgress >= total;
+    showUnlock = KitchenController::Instance && KitchenController::Instance->CompletedLevel() == level;
     StartTask(SetIcon(isUnlocked, isDone && !showUnlock));
     percentText->SetText(Fraction(found, total));
     fillBar->fillAmount = total > 0 ? found / total : 1;

@@ -57,23 +57,24 @@ bool TableListUIController::isActived() const {
 void TableListUIController::ShowTut() {
     if (slots.Count() == 0) return;
     GameObject& first = slots.All()[0]->Object();
-    Canvas& lift = first.Get<Canvas>() != nullptr ? *first.Get<Canvas>() : first.Add<Canvas>();
-    lift.overrideSorting = true;
-    lift.sortingLayer = SortingLayer::FireWork;
-    lift.sortingOrder = kLiftOrder;
-    lift.SetEnabled(true);
-    Animator& beckon = first.Get<Animator>() != nullptr ? *first.Get<Animator>() : first.Add<Animator>();
-    beckon.SetController(ctrl);
-    beckon.SetEnabled(true);
-    lifted = &first;
+    // The interface's hit test follows each canvas's own sort, so the lifted slot stays tappable above the dimmer
+    // with nothing more than its canvas.
+    tutC = first.Get<Canvas>() != nullptr ? first.Get<Canvas>() : &first.Add<Canvas>();
+    tutC->overrideSorting = true;
+    tutC->sortingLayer = SortingLayer::FireWork;
+    tutC->sortingOrder = kLiftOrder;
+    tutC->SetEnabled(true);
+    animTut = first.Get<Animator>() != nullptr ? first.Get<Animator>() : &first.Add<Animator>();
+    animTut->SetController(ctrl);
+    animTut->SetEnabled(true);
 }
 
 void TableListUIController::HideTut() {
-    if (!lifted) return;
-    // Components stay on their object; switched off, they are as good as gone.
-    if (auto* beckon = lifted->Get<Animator>()) beckon->SetEnabled(false);
-    if (auto* lift = lifted->Get<Canvas>()) lift->SetEnabled(false);
-    lifted = nullptr;
+    // Components stay on their object; switched off, they are gone from the drawing and the hit test.
+    if (animTut) animTut->SetEnabled(false);
+    if (tutC) tutC->SetEnabled(false);
+    animTut = nullptr;
+    tutC = nullptr;
 }
 
 }  // namespace slurpkin

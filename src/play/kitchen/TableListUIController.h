@@ -8,6 +8,7 @@
 
 namespace slurpkin {
 
+class Canvas;
 class Slot;
 
 /// The kitchen's level list: one slot for each level, made as they are first needed and shown one after another.
@@ -22,7 +23,8 @@ public:
     void Hide();
     void Close() { Hide(); }
     bool isActived() const;
-    bool IsSpawning() const { return fill.IsSpawning(); }
+    /// A filling is under way.
+    bool isSpawning() const { return fill.IsSpawning(); }
     /// Lifts the first slot above the tutorial's dimmer, where it stays tappable and beckons.
     void ShowTut();
     void HideTut();
@@ -39,7 +41,9 @@ private:
 
     ButtonPool<Slot> slots;
     GridFill fill;
-    Ref<GameObject> lifted;
+    /// The pieces that lift the first slot while it is highlighted.
+    Ref<Canvas> tutC;
+    Ref<Animator> animTut;
 };
 
 }  // namespace slurpkin

@@ -116,7 +116,7 @@ void UnlockItemPanel::OnClickNoTks() {
 void UnlockItemPanel::OnEndCloseAnim() {
     if (!onlyClaim) return;
     const Ref<UnlockItemPanel> self = this;
-    Tweens::Scale(mainIcon->Object(), 0, kVanishSeconds).SetEase(Ease::InQuart).OnComplete([self] {
+    Tweens::Scale(mainIcon->Object(), 0, kVanishSeconds).SetEase(Ease::InExpo).OnComplete([self] {
         if (self) self->Deactive();
     });
 }

@@ -38,12 +38,15 @@ TEST_F(KitchenPanelTest, TheHintIsOfferedOnlyWhileAResultIsLeftToFind) {
         int level;
         bool isUsingHint;
         int found;
+        bool done;
         bool offered;
-    } cases[] = {{1, false, 0, true},  {1, false, 3, true}, {1, false, 4, false},
-                 {0, false, 0, false}, {2, true, 0, false}, {2, false, 1, true}};
-    for (const auto& [level, isUsingHint, found, offered] : cases) {
+    } cases[] = {{1, false, 0, false, true},  {1, false, 3, false, true}, {1, false, 4, false, false},
+                 {0, false, 0, false, false}, {2, true, 0, false, false}, {2, false, 1, false, true},
+                 {3, false, 1, true, false}};
+    for (const auto& [level, isUsingHint, found, done, offered] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", " << found << " found");
         for (int res = 0; res < found; ++res) PrefInfo::SetResultLevel(level, res);
+        if (done) PrefInfo::SetDoneLevel(level);
         EXPECT_EQ(Open(level, isUsingHint).Find("hintBtn")->ActiveSelf(), offered);
     }
 }
@@ -53,7 +56,7 @@ TEST_F(KitchenPanelTest, TheRowHasAMarkForEachStepAndShrinksPastThree) {
         int level;
         float width;
         float scale;
-    } cases[] = {{0, 309, 1}, {2, 415, 0.8f}};
+    } cases[] = {{0, 309, 1}, {4, 415, 0.8f}};
     for (const auto& [level, width, scale] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         const GameObject& row = *Open(level, false).Find("steps");

@@ -44,19 +44,34 @@ TEST_F(KitchenRulesTest, ThePicksOfTheImportantStepsChooseTheResult) {
 
 TEST_F(KitchenRulesTest, AResultIsSavedWithItsCountAndTheLastWithTheDoneFlagAndThePrizes) {
     const LevelLeftRight level = Level();
-    EXPECT_TRUE(KitchenController::RecordResult(3, level, 1));
-    EXPECT_FALSE(KitchenController::RecordResult(3, level, 1));
-    EXPECT_TRUE(KitchenController::RecordResult(3, level, 0));
+    EXPECT_TRUE(KitchenController::RecordResult(3, level, 1).isNew);
+    EXPECT_FALSE(KitchenController::RecordResult(3, level, 1).isNew);
+    EXPECT_TRUE(KitchenController::RecordResult(3, level, 0).isNew);
     EXPECT_EQ(PrefInfo::GetProgressLevel(3), 2);
     EXPECT_FALSE(PrefInfo::isDoneLevel(3));
     EXPECT_FALSE(PrefInfo::isUnlockedItem(2, 22));
     EXPECT_TRUE(KitchenController::HasUnfoundResult(3, level));
 
-    EXPECT_TRUE(KitchenController::RecordResult(3, level, 2));
+    const KitchenController::Finding last = KitchenController::RecordResult(3, level, 2);
+    EXPECT_TRUE(last.isNew);
+    EXPECT_TRUE(last.completesLevel);
     EXPECT_EQ(PrefInfo::GetProgressLevel(3), 3);
     EXPECT_TRUE(PrefInfo::isDoneLevel(3));
     for (int id : {20, 21, 22}) EXPECT_TRUE(PrefInfo::isUnlockedItem(2, id)) << id;
     EXPECT_FALSE(KitchenController::HasUnfoundResult(3, level));
+    EXPECT_FALSE(KitchenController::RecordResult(3, level, 2).completesLevel) << "a done level is done once";
+}
+
+TEST_F(KitchenRulesTest, AFinishAfterTheCountWasFilledElsewhereCompletesTheLevel) {
+    const LevelLeftRight level = Level();
+    // The wheel's kitchen prizes find results without the kitchen's done flag.
+    for (int res = 0; res < 3; ++res) level.UnlockResult(4, res);
+    ASSERT_FALSE(PrefInfo::isDoneLevel(4));
+    const KitchenController::Finding finding = KitchenController::RecordResult(4, level, 0);
+    EXPECT_FALSE(finding.isNew);
+    EXPECT_TRUE(finding.completesLevel);
+    EXPECT_TRUE(PrefInfo::isDoneLevel(4));
+    EXPECT_EQ(PrefInfo::GetProgressLevel(4), 3);
 }
 
 TEST_F(KitchenRulesTest, TheHintAimsAtTheLastResultNotFound) {
