@@ -6,7 +6,12 @@
 #include <fmt/core.h>
 
 #include "core/dialogs/MessagePanel.h"
+#include "core/levels/HintPanel.h"
+#include "core/levels/LevelManager.h"
+#include "core/levels/ResultPanelFail.h"
+#include "core/levels/SelectLevelPanel.h"
 #include "core/panels/PanelManager.h"
+#include "core/session/GameController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/DataNode.h"
 #include "engine/assets/Templates.h"
@@ -35,7 +40,22 @@ const std::map<std::string, SetUp> kSetUps = {
      }},
     // The result of a drink worth 25 coins.
     {"NewResultPanel", [](Panel& panel) { static_cast<NewResultPanel&>(panel).SetUp(25, -1, 0, -1); }},
+    {"SelectLevelPanel", [](Panel& panel) { static_cast<SelectLevelPanel&>(panel).SetUp(GameMode::Mode0); }},
+    {"HintPanel", [](Panel& panel) { static_cast<HintPanel&>(panel).SetUp("It loves berries best!", false); }},
+    // The lose panel of the level being played.
+    {"ResultPanelFail",
+     [](Panel& panel) { static_cast<ResultPanelFail&>(panel).SetUp(GameController::Instance->currentLevel); }},
 };
+
+/// The level manager is no panel: opening it plays the first puzzle map, in place of the level on screen.
+void PlaySampleMap() {
+    constexpr int kSampleLevel = 1;
+    GameController& game = *GameController::Instance;
+    game.Close();
+    game.currentLevel = kSampleLevel;
+    game.currentMode = GameMode::Mode0;
+    LevelManager::Instance->SetUp(kSampleLevel, GameMode::Mode0);
+}
 
 /// Any other panel names a `SetUp` action, or is simply shown.
 void SetUpAndShow(const ClassInfo& type, Panel& panel) {
@@ -63,6 +83,7 @@ Panel* FindInScene(const ClassInfo& type) {
 }  // namespace
 
 void Open(const std::string& name) {
+    if (name == "LevelManager") return PlaySampleMap();
     const ClassInfo* type = ClassInfo::Find(name);
     if (Panel* panel = type != nullptr ? FindInScene(*type) : nullptr) return SetUpAndShow(*type, *panel);
     if (!AssetStore::Current().Has(name, AssetStore::kTemplate))

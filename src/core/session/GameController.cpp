@@ -11,6 +11,8 @@
 #include "core/kit/Navigation.h"
 #include "core/kit/Vibration.h"
 #include "core/levels/LevelManager.h"
+#include "core/levels/LevelMap.h"
+#include "core/levels/SelectLevelPanel.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
@@ -90,6 +92,8 @@ void GameController::PrepareLevel(int level, GameMode mode) {
     isLevelDone = false;
     currentMode = mode;
     currentLevel = level;
+    // A drink level takes the place of a puzzle map that was being played.
+    if (levelManager->selectedLevelMap) levelManager->selectedLevelMap->Deactive();
     PanelManager::Open<NewGameUI>();
     if (NewSettingPanel::Instance) NewSettingPanel::Instance->Deactive();
     isPlaying = true;
@@ -126,7 +130,7 @@ void GameController::ActiveUI() {
 void GameController::ToLevelMenu() {
     ToIQPackMenu();
     if (NewGameUI::Instance) NewGameUI::Instance->Close();
-    // TODO(#10): SelectLevelPanel::Instance->SetUp(currentMode)
+    if (SelectLevelPanel::Instance) SelectLevelPanel::Instance->SetUp(currentMode);
 }
 
 void GameController::ToIQPackMenu() {

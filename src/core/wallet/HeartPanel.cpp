@@ -1,5 +1,6 @@
 #include "core/wallet/HeartPanel.h"
 
+#include "core/levels/ResultPanelFail.h"
 #include "core/services/MasterControl.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/HeartManager.h"
@@ -58,7 +59,8 @@ Task<> HeartPanel::GrantHeart() {
     HeartManager::Instance->AddHeart(1);
     co_await DelayRealtime(kCloseAfterSeconds);
     Close();
-    // TODO(#10): ResultPanelFail::Instance->UpdateButton(), when the lose panel is open.
+    if (ResultPanelFail::Instance && ResultPanelFail::Instance->Object().ActiveSelf())
+        ResultPanelFail::Instance->UpdateButton();
 }
 
 }  // namespace slurpkin

@@ -6,6 +6,7 @@
 #include "core/dialogs/NewSettingPanel.h"
 #include "core/kit/Click.h"
 #include "core/kit/Navigation.h"
+#include "core/levels/SelectLevelPanel.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/session/Controller.h"
@@ -287,7 +288,7 @@ void Home::OnClickDailyTask() {
 }
 
 void Home::OnClickSelectLevel() {
-    // TODO(#10): SelectLevelPanel::Instance->SetUp(0), when it is open
+    if (SelectLevelPanel::Instance) SelectLevelPanel::Instance->SetUp(GameMode::Mode0);
     Deactive();
 }
 

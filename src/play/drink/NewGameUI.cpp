@@ -11,6 +11,7 @@
 #include "core/kit/Click.h"
 #include "core/kit/MyDebug.h"
 #include "core/kit/Navigation.h"
+#include "core/levels/ResultPanelFail.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
@@ -374,7 +375,7 @@ void NewGameUI::ShowResultFail(int level, int /*earnedCoin*/) {
 Task<> NewGameUI::DoShowResultFail(int level) {
     co_await Delay(timeActiveResultPanel);
     MyDebug::LogFormat("LEVEL FAILED {}", level);
-    // TODO(#10): ResultPanelFail::Instance->SetUp(level)
+    ResultPanelFail::Instance->SetUp(level);
     Deactive();
 }
 
