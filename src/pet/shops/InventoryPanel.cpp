@@ -132,7 +132,7 @@ void InventoryPanel::OnClickItem(int tab, int item, InvetoryBtn& btn) {
 void InventoryPanel::ShowDes(const std::vector<ShopItemData>& data, int /*tab*/, int id) {
     curItem = id;
     RefreshLimit();
-    if (DataManager::Instance->GetTotalFoodDrink() == 0) return;
+    if (GetTotalItem() == 0) return;
     const ShopItemData& record = data.at(id);
     descriptionText->SetText(record.description);
     priceText->SetText(fmt::format("Price: {}", record.sellCoin));
@@ -149,6 +149,10 @@ int InventoryPanel::GetIndex() const {
         if (&list.All()[i]->Object() == parent) return i;
     }
     return -1;
+}
+
+int InventoryPanel::GetTotalItem() {
+    return DataManager::Instance->GetTotalFoodDrink();
 }
 
 bool InventoryPanel::hasItemLeft() const {
@@ -187,7 +191,7 @@ void InventoryPanel::OnClickSellAd() {
 
 bool InventoryPanel::PaySale(int kind, int id, int multiplier, const GameObject* from) {
     if (!Pantry::Take(kind, id)) return false;
-    const int gems = Pantry::Catalogue(kind).at(id).sellCoin * multiplier;
+    const int gems = Pantry::SaleGems(kind, id, multiplier);
     // The fly pays; a quicker sale or the panel's closing only hurries it on.
     RewardEffect::Instance->SetUp(
         kSaleIcons, from,

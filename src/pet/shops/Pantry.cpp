@@ -22,6 +22,10 @@ bool Pantry::Take(int kind, int id) {
     return true;
 }
 
+int Pantry::SaleGems(int kind, int id, int multiplier) {
+    return Catalogue(kind).at(id).sellCoin * multiplier;
+}
+
 bool Pantry::IsFull() {
     return DataManager::Instance->GetTotalFoodDrink() >= PrefInfo::GetLimitItem();
 }

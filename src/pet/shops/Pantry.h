@@ -20,6 +20,9 @@ public:
     /// False when none is in stock.
     [[nodiscard]] static bool Take(int kind, int id);
 
+    /// What a sale of one unit pays, `multiplier` times its sale price.
+    static int SaleGems(int kind, int id, int multiplier);
+
     static bool IsFull();
     /// Units and capacity, as "7/20".
     static std::string Usage(int extraCapacity = 0);

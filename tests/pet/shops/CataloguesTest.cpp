@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
-#include "pet/gifts/DIYModePanel.h"
 #include "pet/shops/DressPanel.h"
 #include "pet/shops/FurniturePanel.h"
 #include "pet/shops/Pantry.h"
@@ -18,14 +17,36 @@ protected:
 
 TEST_F(CataloguesTest, NothingSellsForMoreThanItCostEvenDoubled) {
     for (const int kind : {Pantry::kFood, Pantry::kDrink}) {
-        for (const ShopItemData& item : Pantry::Catalogue(kind)) {
+        const std::vector<ShopItemData>& catalogue = Pantry::Catalogue(kind);
+        for (int id = 0; id < std::ssize(catalogue); ++id) {
+            const ShopItemData& item = catalogue[id];
             SCOPED_TRACE(item.name);
             EXPECT_FALSE(item.name.empty());
             EXPECT_FALSE(item.description.empty());
-            // A video item is worth what a video pays in the short-of-gems panel.
-            const int worth = item.buyCoin > 0 ? item.buyCoin : item.adRequire * DIYModePanel::kVideoGems;
-            EXPECT_LE(2 * item.sellCoin, worth);
+            // Only a price in gems buys a sale price: a food for a video or for nothing sells for nothing.
+            EXPECT_GE(Pantry::SaleGems(kind, id, 1), 0);
+            EXPECT_LE(Pantry::SaleGems(kind, id, 2), item.buyCoin);
         }
+    }
+}
+
+TEST_F(CataloguesTest, ASaleIsPaidByHowTheFoodIsBought) {
+    const struct {
+        int kind, id;
+        const char* name;
+        int plain, doubled;
+    } cases[] = {
+        {Pantry::kFood, 0, "Apple", 3, 6},       // 6 gems
+        {Pantry::kFood, 8, "Burger", 12, 24},    // 25 gems
+        {Pantry::kFood, 2, "Carrot", 0, 0},      // free
+        {Pantry::kFood, 9, "Cake", 0, 0},        // a video
+        {Pantry::kDrink, 0, "Water", 0, 0},      // free
+        {Pantry::kDrink, 5, "Milkshake", 0, 0},  // a video
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Pantry::Catalogue(c.kind).at(c.id).name, c.name);
+        EXPECT_EQ(Pantry::SaleGems(c.kind, c.id, 1), c.plain) << c.name;
+        EXPECT_EQ(Pantry::SaleGems(c.kind, c.id, 2), c.doubled) << c.name;
     }
 }
 
