@@ -5,15 +5,22 @@
 namespace slurpkin {
 
 void GridFill::Restart(Component& owner, Fill fill) {
-    waiting = IsSpawning();
-    latest = owner.StartTask(Run(latest, std::move(fill), source.Restart()));
+    waiting = isSpawning;
+    owner.StartTask(Run(std::move(fill), source.Restart()));
 }
 
-Task<> GridFill::Run(Routine previous, Fill fill, CancellationToken token) {
-    if (previous.IsRunning()) co_await WaitWhile([previous] { return previous.IsRunning(); });
-    token.ThrowIfCancelled();
+// The task ends with its owner, which holds this object, so `this` outlives every resumption.
+Task<> GridFill::Run(Fill fill, CancellationToken token) {
+    if (isSpawning) co_await WaitWhile([this] { return isSpawning; }, token);
     waiting = false;
-    co_await fill(token);
+    isSpawning = true;
+    try {
+        co_await fill(token);
+    } catch (...) {
+        isSpawning = false;
+        throw;
+    }
+    isSpawning = false;
 }
 
 }  // namespace slurpkin

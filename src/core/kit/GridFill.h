@@ -19,17 +19,20 @@ public:
 
     /// `owner` is the component that holds this object. Without a running fill, the new one begins at once.
     void Restart(Component& owner, Fill fill);
+    /// Stops the running fill at its next wait, and any restart that waits to begin.
     void Cancel() { source.Cancel(); }
 
-    bool IsSpawning() const { return latest.IsRunning(); }
+    bool IsSpawning() const { return isSpawning; }
     /// A restart is waiting for the cancelled fill to end.
-    bool IsCancelling() const { return waiting && IsSpawning(); }
+    bool IsCancelling() const { return waiting && isSpawning; }
 
 private:
-    Task<> Run(Routine previous, Fill fill, CancellationToken token);
+    Task<> Run(Fill fill, CancellationToken token);
 
+    /// A fill is running, from its start until it has ended in any way.
+    bool isSpawning = false;
+    /// Each restart cancels the tokens of all the fills before it.
     CancellationSource source;
-    Routine latest;
     bool waiting = false;
 };
 

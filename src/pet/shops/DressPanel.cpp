@@ -92,7 +92,7 @@ void DressPanel::SetUp() {
 void DressPanel::SetDefaultSkin() {
     for (const int kind : kLayering) {
         const int worn = PrefInfo::GetPetItem(kind);
-        partSkins.at(kind) = worn > 0 ? GetSkin(SkinName(kind, worn - 1)) : nullptr;
+        PartSkin(kind) = worn > 0 ? GetSkin(SkinName(kind, worn - 1)) : nullptr;
     }
     ChangeSkin();
 }
@@ -104,7 +104,7 @@ const Skin* DressPanel::GetSkin(const std::string& name) const {
 void DressPanel::ChangeSkin() {
     Skin normal("Normal");
     normal.Add(GetSkin("base"));
-    for (const int kind : kLayering) normal.Add(partSkins.at(kind));
+    for (const int kind : kLayering) normal.Add(PartSkin(kind));
     skeleton->SetSkin(std::move(normal));
     AddAnimation();
 }
@@ -164,6 +164,19 @@ Task<> DressPanel::DoSpawn(int tab, CancellationToken token) {
     co_await Delay(GridFill::kStepSeconds, token);
 }
 
+const Skin*& DressPanel::PartSkin(int kind) {
+    switch (kind) {
+        case kHat:
+            return hatSkin;
+        case kClothes:
+            return clothesSkin;
+        case kShoes:
+            return shoeSkin;
+        default:
+            return glassesSkin;
+    }
+}
+
 void DressPanel::PutFrameOn(GameObject& button) {
     slurpkin::PutFrameOn(*selecFrame, button);
 }
@@ -182,7 +195,7 @@ void DressPanel::OnPreviewItem(int tabID, int id) {
         if (PetController::Instance && PetController::Instance->SoundCtrl()) {
             PetController::Instance->SoundCtrl()->PlayYeahSound();
         }
-        partSkins.at(tabID) = GetSkin(SkinName(tabID, id));
+        PartSkin(tabID) = GetSkin(SkinName(tabID, id));
         FireBaseManager::LogEvent(kKindsTable.at(tabID).wornEvent + FireBaseManager::GetLevel(id));
     }
     ChangeSkin();
@@ -192,7 +205,7 @@ void DressPanel::OnClickNone() {
     if (!Click(canClick)) return;
     PutFrameOn(*emptyBtn);
     PrefInfo::SetPetItem(curTab, 0);
-    partSkins.at(curTab) = nullptr;
+    PartSkin(curTab) = nullptr;
     ChangeSkin();
 }
 

@@ -60,6 +60,8 @@ public:
 
 private:
     void PutFrameOn(GameObject& button);
+    /// The part skin of a kind.
+    const Skin*& PartSkin(int kind);
 
     Ref<Skeleton> skeleton;
     Ref<GameObject> content;
@@ -72,8 +74,11 @@ private:
 
     int curTab = 0;
     bool canClick = false;
-    /// The part skins shown, by kind; none where the pet wears nothing of that kind.
-    std::array<const Skin*, kKinds> partSkins{};
+    // The part skins shown; none where the pet wears nothing of that kind.
+    const Skin* hatSkin = nullptr;
+    const Skin* clothesSkin = nullptr;
+    const Skin* shoeSkin = nullptr;
+    const Skin* glassesSkin = nullptr;
     ButtonPool<ItemPetBtn> btns;
     GridFill fill;
 };

@@ -31,6 +31,8 @@ public:
     void ShowDes(const std::vector<ShopItemData>& data, int tab, int id);
     /// The grid position of the button under the selection frame, or -1.
     int GetIndex() const;
+    /// Units of food and drink in the storage, together.
+    static int GetTotalItem();
     bool hasItemLeft() const;
 
     void OnClickTab(int tab);
