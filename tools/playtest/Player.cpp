@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "core/wallet/CoinManager.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Random.h"
 #include "engine/skeleton/Skeleton.h"
@@ -103,6 +105,7 @@ const Player::Command& Player::Lookup(const Line& line) {
         {"text", 2, 2, Running, &Player::ReadsText},
         {"saved", 2, 2, Always, &Player::Saved},
         {"picture", 2, 2, Always, &Player::SavedPicture},
+        {"loaded", 2, 2, Running, &Player::Loaded},
         {"event", 1, 1, Always, &Player::Event},
         {"no-event", 1, 1, Always, &Player::NoEvent},
         {"animation", 3, 3, Running, &Player::Animation},
@@ -133,6 +136,9 @@ void Player::Set(const Line& line) {
     Preferences& save = *game.Services().preferences;
     save.Set(line.Argument(0).text, ValueOf(line.Argument(1)));
     save.Commit();
+    // The game changes a balance only through the wallet, which shows it at once. This write comes from outside, so
+    // the counters are told, as they would be by the wallet.
+    if (game.IsRunning() && CoinManager::Instance) CoinManager::Instance->UpdateText();
 }
 
 void Player::Remote(const Line& line) {
@@ -243,6 +249,15 @@ void Player::SavedPicture(const Line& line) {
     const std::string& size = line.Argument(1).text;
     const std::string path = (std::filesystem::path(game.Services().pictures.pictures) / name).string();
     game.Await(fmt::format("a picture of {} saved as {}", size, name), [&] { return LookAtPicture(path, size); });
+}
+
+void Player::Loaded(const Line& line) {
+    const std::string& sheet = line.Argument(0).text;
+    const auto wanted = static_cast<int>(line.Argument(1).AsNumber());
+    game.Await(fmt::format("{} pages of {} held", wanted, sheet), [&]() -> Amiss {
+        const int held = SpriteLibrary::Get().LoadedPageCount(sheet);
+        return held == wanted ? Amiss() : fmt::format("{}", held);
+    });
 }
 
 void Player::Animation(const Line& line) {

@@ -37,6 +37,7 @@ private:
     void ReadsText(const Line& line);
     void Saved(const Line& line);
     void SavedPicture(const Line& line);
+    void Loaded(const Line& line);
     void Animation(const Line& line);
     void Event(const Line& line);
     void NoEvent(const Line& line);

@@ -99,10 +99,15 @@ bool SpriteLibrary::HasAtlas(std::string_view key) {
 
 int SpriteLibrary::LoadedPageCount() const {
     int count = 0;
-    for (const auto& [key, sheet] : sheets) {
-        for (const Page& page : sheet->pages) count += page.loaded.expired() ? 0 : 1;
-    }
+    for (const auto& [key, sheet] : sheets) count += LoadedPageCount(key);
     return count;
+}
+
+int SpriteLibrary::LoadedPageCount(std::string_view sheet) const {
+    const auto known = sheets.find(sheet);
+    if (known == sheets.end()) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(known->second->pages, [](const Page& page) { return !page.loaded.expired(); }));
 }
 
 SpriteLibrary::Sheet* SpriteLibrary::FindSheet(std::string_view key) {

@@ -31,6 +31,8 @@ public:
     /// it is decoded only if it is ever drawn.
     void SetPrefetch(bool on) { prefetch = on; }
     int LoadedPageCount() const;
+    /// Of one sheet, by its key; none of a sheet that was never asked for.
+    int LoadedPageCount(std::string_view sheet) const;
 
 private:
     struct Sheet;
