@@ -127,6 +127,7 @@ void DressPanel::SwitchButton(int tab) {
 
 void DressPanel::OpenTab(int tab) {
     SwitchButton(tab);
+    ScrollToTop(*listParent);
     SpawnLis(tab);
 }
 

@@ -76,6 +76,7 @@ void InventoryPanel::SetUp() {
 
 void InventoryPanel::ShowTab(int tab) {
     SwitchButton(tab);
+    ScrollToTop(*listParent);
     SpawnTab(tab);
 }
 

@@ -5,6 +5,7 @@
 #include "core/panels/PanelManager.h"
 #include "core/wallet/CoinManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollView.h"
 #include "pet/gifts/DIYModePanel.h"
 
 namespace slurpkin {
@@ -29,6 +30,10 @@ void PutFrameOn(GameObject& frame, GameObject& button) {
     frame.SetLocalScale(1);
     frame.SetLocalPosition(Vec2{0});
     frame.SetActive(true);
+}
+
+void ScrollToTop(const GameObject& content) {
+    if (ScrollView* view = content.GetInParent<ScrollView>()) view->ScrollToStart();
 }
 
 std::string VideoCount(int watched, int required) {

@@ -19,6 +19,9 @@ void OpenShortOfGems(Panel& opener);
 /// Moves a selection frame onto a button of a grid and shows it.
 void PutFrameOn(GameObject& frame, GameObject& button);
 
+/// Scrolls the grid that holds `content` back to its first row, where a new tab begins.
+void ScrollToTop(const GameObject& content);
+
 /// A video count beside what it must reach, as "1/3".
 std::string VideoCount(int watched, int required);
 

@@ -66,6 +66,7 @@ void ShopPanel::SetUp(int tab) {
 void ShopPanel::OpenTab(int tab) {
     curTab = tab;
     tabText->SetText(TabTitle(tab));
+    ScrollToTop(*listParent);
     SpawnItem(tab);
 }
 
