@@ -49,7 +49,7 @@ protected:
         return game.Services().pictures.pictures + "/Slurpkin " + std::to_string(number) + ".png";
     }
 
-    static int Coins() { return CoinManager::Instance->GetCoin(); }
+    static int Coins() { return CoinManager::Instance->currentCoin(); }
 
     AssetStore assets{ShareFolder()};
     playtest::Game game{assets, {.size = GetParam()}};
@@ -133,7 +133,7 @@ TEST_F(SharePosesTest, APoseForCoinsIsBoughtWithExactlyItsPriceAndNotWithLess) {
     game.Wait(1);
     EXPECT_TRUE(MessagePanel::Instance) << "one coin short tells so";
     EXPECT_FALSE(pose.data.isUnlock());
-    EXPECT_EQ(CoinManager::Instance->GetCoin(), pose.data.price - 1);
+    EXPECT_EQ(CoinManager::Instance->currentCoin(), pose.data.price - 1);
     MessagePanel::Instance->OnClickOk();
     game.Wait(1);
 
@@ -141,7 +141,7 @@ TEST_F(SharePosesTest, APoseForCoinsIsBoughtWithExactlyItsPriceAndNotWithLess) {
     pose.OnClick();
     game.Wait(0.5);
     EXPECT_TRUE(pose.data.isUnlock());
-    EXPECT_EQ(CoinManager::Instance->GetCoin(), 0);
+    EXPECT_EQ(CoinManager::Instance->currentCoin(), 0);
     EXPECT_EQ(Prefs::GetInt("SelectAnimShare"), pose.data.id);
 
     // Bought once, it is chosen again for nothing, and shows no price.

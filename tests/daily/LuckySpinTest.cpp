@@ -63,8 +63,8 @@ TEST_F(LuckySpinTest, TheWheelPaysWhatStopsUnderItsPointer) {
     NewSpinPanel& panel = Open(true);
     const GameObject& wheel = *panel.Object().Find("wheel");
     for (int spin = 0; spin < 6; ++spin) {
-        const int coins = CoinManager::Instance->GetCoin();
-        const int tickets = CoinManager::Instance->GetGem();
+        const int coins = CoinManager::Instance->currentCoin();
+        const int tickets = CoinManager::Instance->currentGem();
         panel.OnClickSpin();
         RunFor(8);
         // The slot nearest the pointer, straight above the hub.
@@ -76,12 +76,12 @@ TEST_F(LuckySpinTest, TheWheelPaysWhatStopsUnderItsPointer) {
         // Label j belongs to slot j; an amount of one shows none.
         const Text& label = *wheel.GetAllInChildren<Text>().at(top - slots.begin());
         const int amount = label.Object().ActiveSelf() ? std::stoi(label.GetText()) : 1;
-        const bool coin = CoinManager::Instance->GetCoin() != coins;
+        const bool coin = CoinManager::Instance->currentCoin() != coins;
         if (coin) {
-            EXPECT_EQ(CoinManager::Instance->GetCoin() - coins, amount) << spin;
+            EXPECT_EQ(CoinManager::Instance->currentCoin() - coins, amount) << spin;
         } else {
             // A ticket spin costs one ticket and pays its tier.
-            EXPECT_EQ(CoinManager::Instance->GetGem() - (tickets - 1), amount) << spin;
+            EXPECT_EQ(CoinManager::Instance->currentGem() - (tickets - 1), amount) << spin;
         }
     }
 }

@@ -154,8 +154,7 @@ void AnimBtn::OnClick() {
             event);
     } else if (coinObj->ActiveSelf()) {
         CoinManager& wallet = *CoinManager::Instance;
-        const int currentCoin = wallet.GetCoin();
-        if (currentCoin < data.price) {
+        if (wallet.currentCoin() < data.price) {
             PanelManager::Open<MessagePanel>(std::string("You dont have enough coin!"), std::string("MESSAGE"), false,
                                              std::function<void()>{});
             return;

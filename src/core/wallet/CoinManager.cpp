@@ -24,28 +24,28 @@ bool IsCounterType(int type) {
 
 SLURPKIN_COMPONENT(CoinManager);
 
-int CoinManager::GetCoin() const {
+int CoinManager::currentCoin() const {
     return PrefInfo::GetCoin();
 }
 
-int CoinManager::GetGem() const {
+int CoinManager::currentGem() const {
     return PrefInfo::GetGem();
 }
 
-int CoinManager::GetHint() const {
+int CoinManager::currentHint() const {
     return PrefInfo::TotalHint();
 }
 
 void CoinManager::AddCoin(int amount) {
-    UpdateCoin(Sum(GetCoin(), amount));
+    UpdateCoin(Sum(currentCoin(), amount));
 }
 
 void CoinManager::AddGem(int amount) {
-    UpdateGem(Sum(GetGem(), amount));
+    UpdateGem(Sum(currentGem(), amount));
 }
 
 void CoinManager::AddHint(int amount) {
-    UpdateHint(Sum(GetHint(), amount));
+    UpdateHint(Sum(currentHint(), amount));
 }
 
 void CoinManager::UpdateCoin(int coin) {
@@ -80,8 +80,8 @@ void CoinManager::UpdateText() {
 }
 
 int CoinManager::Balance(int type) const {
-    if (type == kCoins) return GetCoin();
-    return type == kGems ? GetGem() : GetHint();
+    if (type == kCoins) return currentCoin();
+    return type == kGems ? currentGem() : currentHint();
 }
 
 void CoinManager::ShowOnly(int type, int index) {

@@ -25,9 +25,9 @@ public:
 
     void Awake() override { Instance = this; }
 
-    int GetCoin() const;
-    int GetGem() const;
-    int GetHint() const;
+    int currentCoin() const;
+    int currentGem() const;
+    int currentHint() const;
 
     /// A negative amount pays.
     void AddCoin(int amount);

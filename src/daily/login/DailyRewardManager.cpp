@@ -154,7 +154,7 @@ void DailyRewardManager::OnRewardClaim(int day, bool x2) {
     if (UIDailyGiftPanel::Instance) UIDailyGiftPanel::Instance->StartTimer();
     const RewardData& gift = dailyGiftsList[day];
     if (gift.currency != Currency::Hint) return;
-    CoinManager::Instance->UpdateHint(CoinManager::Instance->GetHint() + gift.amount * (x2 ? kDoubled : 1));
+    CoinManager::Instance->UpdateHint(CoinManager::Instance->currentHint() + gift.amount * (x2 ? kDoubled : 1));
     PlaySound(SFX::endSpin);
 }
 

@@ -145,7 +145,7 @@ void NewSpinPanel::SetUpForPlatform() {
 }
 
 void NewSpinPanel::SetButtonSpin() {
-    const bool tickets = CoinManager::Instance->GetGem() > 0;
+    const bool tickets = CoinManager::Instance->currentGem() > 0;
     freeSpin->SetActive(tickets);
     ticketIcon->SetActive(tickets);
     adSpin->SetActive(!tickets);

@@ -90,12 +90,12 @@ void CoolDownPanel::Finish() {
 
 void CoolDownPanel::OnClickBuy() {
     if (!Click(canClick)) return;
-    if (CoinManager::Instance->GetCoin() < coinPrice) {
+    if (CoinManager::Instance->currentCoin() < coinPrice) {
         PanelManager::GetPanel<MessagePanel>(
             [](MessagePanel& panel) { panel.SetUp("You don't have enough coin!", "MESSAGE"); });
         return;
     }
-    CoinManager::Instance->UpdateCoin(CoinManager::Instance->GetCoin() - coinPrice);
+    CoinManager::Instance->UpdateCoin(CoinManager::Instance->currentCoin() - coinPrice);
     OnReward();
     FireBaseManager::LogEvent("Skip_Angry_Coin");
 }

@@ -16,7 +16,7 @@ void OpenShortOfGems(Panel& opener) {
 }
 
 bool PayGems(int price, Panel& opener) {
-    if (CoinManager::Instance->GetHint() < price) {
+    if (CoinManager::Instance->currentHint() < price) {
         OpenShortOfGems(opener);
         return false;
     }

@@ -162,7 +162,7 @@ void ItemBtn::WatchAds() {
 }
 
 void ItemBtn::OnBuy() {
-    if (CoinManager::Instance->GetCoin() < data->price) {
+    if (CoinManager::Instance->currentCoin() < data->price) {
         PanelManager::Open<BuyCoinPanel>();
         return;
     }

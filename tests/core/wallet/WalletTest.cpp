@@ -26,9 +26,9 @@ protected:
 
 TEST_F(WalletTest, BalancesAreTheSavedOnesAndNeverWrap) {
     StartWallet();
-    EXPECT_EQ(Wallet().GetCoin(), 0);
-    EXPECT_EQ(Wallet().GetGem(), 1);
-    EXPECT_EQ(Wallet().GetHint(), 0);
+    EXPECT_EQ(Wallet().currentCoin(), 0);
+    EXPECT_EQ(Wallet().currentGem(), 1);
+    EXPECT_EQ(Wallet().currentHint(), 0);
 
     // A feature that writes the store itself loses nothing at the wallet's next change.
     PrefInfo::SetCoin(40);

@@ -39,7 +39,7 @@ protected:
     }
 
     static int Drinks() { return GameController::Instance->playCount; }
-    static int Coins() { return CoinManager::Instance->GetCoin(); }
+    static int Coins() { return CoinManager::Instance->currentCoin(); }
 
     static bool Shows(const GameObject& panel, std::string_view name) {
         const GameObject* part = panel.Find(name);
@@ -113,14 +113,14 @@ TEST_F(NewResultPanelTest, TheWheelLeadsOnOnlyFromItsOwnOpenPanel) {
 }
 
 TEST_F(NewResultPanelTest, AVideoPaysAlsoWhenThePanelWentWhileItPlayed) {
-    const int gems = CoinManager::Instance->GetHint();
+    const int gems = CoinManager::Instance->currentHint();
     Open(-1);
     NewResultPanel::Instance->WatchAds();
     NewResultPanel::Instance->ToHome();
     game.Wait(4);
     EXPECT_EQ(Coins(), 25);
     // The result's own 25, and 25 with the coins.
-    EXPECT_EQ(CoinManager::Instance->GetHint(), gems + 50);
+    EXPECT_EQ(CoinManager::Instance->currentHint(), gems + 50);
 }
 
 TEST_F(NewResultPanelTest, GoingBackLeadsHomeOnce) {
