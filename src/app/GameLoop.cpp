@@ -93,6 +93,7 @@ void GameLoop::Step(float seconds) {
     Screen::SetSize(area.Size());
     Input::SetAcceleration({x, y, z});
     Input::HoldSpace(window.SpaceHeld());
+    window.KeepAwake(Screen::SleepTimeout() == Screen::kNeverSleep);
     engine.Frame(seconds, [&] {
         view.DrawToWindow(area);
         window.Present();

@@ -41,6 +41,8 @@ public:
     virtual bool SpaceHeld() const = 0;
     /// Shows what was drawn.
     virtual void Present() = 0;
+    /// With true the display stays lit however long nobody touches it; with false the system's own timeout holds.
+    virtual void KeepAwake(bool awake) = 0;
 };
 
 }  // namespace slurpkin

@@ -31,12 +31,14 @@ public:
     std::array<float, 3> Tilt() const override { return {0, -1, 0}; }
     bool SpaceHeld() const override { return false; }
     void Present() override { ++frames; }
+    void KeepAwake(bool awake) override { keptAwake = awake; }
 
     OffscreenContext context;
     std::array<int, 2> size{1000, 400};
     std::deque<WindowEvent> script;
     int waits = 0;
     int frames = 0;
+    bool keptAwake = false;
 };
 
 class Witness final : public Component {
@@ -76,6 +78,26 @@ TEST_F(GameLoopTest, PassesInputOnAndPausesOnlyWhileMinimised) {
     EXPECT_EQ(witness.seen, "press 0.25,0.5; blur; pause; focus; resume; quit");
     EXPECT_EQ(window.frames, 4);
     EXPECT_EQ(window.waits, 2);
+}
+
+TEST_F(GameLoopTest, TheDisplayStaysLitOnlyWhileTheGameAsksForIt) {
+    // Asks to keep the display lit in its first frame and lets it go in its second; notes what the window was told.
+    class Asker final : public Component {
+    public:
+        void Update() override {
+            seen.push_back(window->keptAwake);
+            Screen::SetSleepTimeout(seen.size() == 1 ? Screen::kNeverSleep : Screen::kSystemSetting);
+        }
+        const ScriptedWindow* window = nullptr;
+        std::vector<bool> seen;
+    };
+    ScriptedWindow window;
+    window.script = {{PointerMoved, 0, 0}, {PointerMoved, 0, 0}, {PointerMoved, 0, 0}, {Closed}};
+    Asker& asker = GameObject::Create("asker").Add<Asker>();
+    asker.window = &window;
+    SceneView view(window);
+    EXPECT_TRUE(GameLoop(*engine, window, view).Run());
+    EXPECT_EQ(asker.seen, (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(GameLoopTest, ASceneThatCannotBeReadOrBuiltEndsTheRun) {

@@ -28,6 +28,14 @@ void Screen::SetTargetFrameRate(int framesPerSecond) {
     Use<Screen>().targetFrameRate = framesPerSecond;
 }
 
+int Screen::SleepTimeout() {
+    return Use<Screen>().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    Use<Screen>().sleepTimeout = timeout;
+}
+
 void Screen::SetResolution(int /*width*/, int height, int refreshRate) {
     Use<Screen>().maxDrawnHeight = height;
     if (refreshRate > 0) SetTargetFrameRate(refreshRate);

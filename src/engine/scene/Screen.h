@@ -17,6 +17,13 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // How long an untouched device waits before its display dims and sleeps.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    static int SleepTimeout();
+    /// `kNeverSleep`, or `kSystemSetting`, which is where every run starts.
+    static void SetSleepTimeout(int timeout);
+
     /// Limits how many pixels are drawn, and how often. The window keeps its size and shape, so only the height counts;
     /// a picture with fewer pixels than the window is stretched to fill it. A height of 0 sets no limit.
     static void SetResolution(int width, int height, int refreshRate);
@@ -26,6 +33,7 @@ private:
     Vec2 size{1080, 1920};
     int maxDrawnHeight = 0;
     int targetFrameRate = 60;
+    int sleepTimeout = kSystemSetting;
 };
 
 }  // namespace slurpkin

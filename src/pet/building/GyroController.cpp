@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 
 namespace slurpkin {
@@ -47,6 +48,8 @@ void GyroController::Describe(Schema<GyroController>& schema) {
 
 void GyroController::Awake() {
     Instance = this;
+    // Tilting the phone to roll the toys is play without touching the screen, so the screen must not go dark.
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
 }
 
 void GyroController::Start() {

@@ -65,6 +65,8 @@ std::optional<WindowEvent> TranslateState(const SDL_WindowEvent& event) {
 SdlWindow::SdlWindow(std::optional<std::array<int, 2>> size) : surface(ChooseDriver()) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The desktop's own screen saver holds until the game asks to keep the display lit.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const auto [width, height] = size ? *size : SizeForDesktop();
     surface.Open(std::string(kProductName), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(surface.Window(), kSmallestSide, kSmallestSide);
@@ -102,6 +104,16 @@ std::vector<WindowEvent> SdlWindow::TakeEvents(bool wait) {
         if (const auto translated = Translate(event)) events.push_back(*translated);
     }
     return events;
+}
+
+void SdlWindow::KeepAwake(bool awake) {
+    if (awake == keptAwake) return;
+    keptAwake = awake;
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 std::array<int, 2> SdlWindow::PixelSize() const {

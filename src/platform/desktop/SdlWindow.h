@@ -27,12 +27,14 @@ public:
     std::array<float, 3> Tilt() const override;
     bool SpaceHeld() const override;
     void Present() override;
+    void KeepAwake(bool awake) override;
 
 private:
     std::optional<WindowEvent> Translate(const SDL_Event& event) const;
     WindowEvent PointerEvent(WindowEvent::Kind kind, int x, int y) const;
 
     SdlSurface surface;
+    bool keptAwake = false;
     bool hasSensors = false;
     _SDL_Sensor* accelerometer = nullptr;
 };
