@@ -50,7 +50,7 @@ constexpr int kDrink = 1;
 constexpr int kSoap = 2;
 constexpr int kFoodNeed = 1;
 constexpr int kEnergyNeed = 3;
-constexpr float kDrinkVoiceDelay = 1.4f;
+constexpr float kDrinkVoiceVolume = 1.4f;
 constexpr float kThemeVolume = 0.5f;
 constexpr float kRewardSoundDelay = 0.1f;
 constexpr std::string_view kFirstShow = "FIRSTSHOWHOMEPET";
@@ -216,7 +216,7 @@ void HomePet::OnClickDrinkNew() {
     canClick = false;
     if (IngameController::Instance) IngameController::Instance->ShowAnimVisibleIn();
     GameController::Instance->SetUp(0, GameMode::Mode0, false, false);
-    MonsterSoundController::Instance->PlayRandomSFX(kDrinkVoiceDelay);
+    MonsterSoundController::Instance->PlayRandomSFX(kDrinkVoiceVolume);
     SoundManager::Instance->StopMusic();
     SoundManager::Instance->PlayMusic(SFX::theme, kThemeVolume);
     Deactive();
@@ -225,26 +225,46 @@ void HomePet::OnClickDrinkNew() {
 // The item box
 
 void HomePet::SetUpItemBox(int tab) {
-    curItem = 0;
-    items.clear();
     switch (tab) {
         case kLivingRoom:
-            CreatListToy();
+            SetUpBoxToy();
             break;
         case kKitchen:
-            CreatListFood();
+            SetUpBoxFood();
             break;
         case kBathroom:
-            CreatListBath();
+            SetUpBoxBath();
             break;
         case kBedroom:
             return;
         default:
+            curItem = 0;
+            items.clear();
             itemMain->sprite = {};
             break;
     }
-    ShowItemAgain();
     itemBox->SetActive(true);
+}
+
+void HomePet::SetUpBoxToy() {
+    curItem = 0;
+    items.clear();
+    CreatListToy();
+    ShowItemAgain();
+}
+
+void HomePet::SetUpBoxFood() {
+    curItem = 0;
+    items.clear();
+    CreatListFood();
+    ShowItemAgain();
+}
+
+void HomePet::SetUpBoxBath() {
+    curItem = 0;
+    items.clear();
+    CreatListBath();
+    ShowItemAgain();
 }
 
 void HomePet::CreatListToy() {
@@ -274,7 +294,7 @@ void HomePet::CreatListFood() {
     }
     // A fresh order each time the kitchen opens.
     std::vector<std::pair<float, ItemInteract>> keyed;
-    for (ItemInteract& item : items) keyed.emplace_back(Random::Value(), std::move(item));
+    for (ItemInteract& item : items) keyed.emplace_back(rng.Value(), std::move(item));
     std::ranges::sort(keyed, {}, &std::pair<float, ItemInteract>::first);
     items.clear();
     for (auto& [key, item] : keyed) items.push_back(std::move(item));
@@ -368,7 +388,7 @@ void HomePet::OnClickItem() {
             ShowItemAgain();
         }
         SpawnCurrent();
-    } else if (CoinManager::Instance->GetHint() < entry.coinPrice) {
+    } else if (CoinManager::Instance->currentHint() < entry.coinPrice) {
         PanelManager::GetPanel<DIYModePanel>(
             [](DIYModePanel& panel) { panel.SetUp("Play DIY to get more gem!", false, nullptr); });
     } else {

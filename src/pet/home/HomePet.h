@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -84,6 +85,10 @@ private:
 
     void ShowRoom(int id);
     void SetUpItemBox(int tab);
+    // One kind of box, without showing or hiding the box itself.
+    void SetUpBoxToy();
+    void SetUpBoxFood();
+    void SetUpBoxBath();
     void CreatListToy();
     void CreatListFood();
     void CreatListBath();
@@ -115,6 +120,8 @@ private:
     Ref<Animator> animItem;
     std::vector<ItemInteract> items;
     int curItem = 0;
+    /// Shuffles the kitchen's box; seeded from the game's own chance, so a script sees the same order every run.
+    Generator rng{static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))};
     Ref<GameObject> ad;
     Ref<GameObject> price;
     Ref<Text> priceText;

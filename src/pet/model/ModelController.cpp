@@ -32,12 +32,12 @@ constexpr float kSnoreDelay = 1.3f;
 constexpr float kBackToMiddleSeconds = 0.1f;
 constexpr int kEyeResetMilliseconds = 50;
 
-// The worn pieces, in the order they are put on: the saved slot and the skin family.
+// The worn pieces, in the order they are put on: the saved slot, the skin family and where the found skin is kept.
 struct Piece {
     int slot;
     const char* family;
+    const Skin* ModelController::* found;
 };
-constexpr std::array<Piece, 4> kPieces = {{{3, "glasses/"}, {1, "clothes/"}, {0, "hat/"}, {2, "shoes/"}}};
 
 PetSoundControll* Sounds() {
     return PetController::Instance ? PetController::Instance->SoundCtrl() : nullptr;
@@ -91,11 +91,17 @@ void ModelController::SetUp() {
 }
 
 void ModelController::ClearToCurrent() {
+    const std::array<Piece, 4> pieces = {{{3, "glasses/", &ModelController::glassesSkin},
+                                          {1, "clothes/", &ModelController::clothesSkin},
+                                          {0, "hat/", &ModelController::hatSkin},
+                                          {2, "shoes/", &ModelController::shoeSkin}}};
     normal = Skin("Normal");
-    normal.Add(skeleton->FindSkin("base"));
-    for (const Piece& piece : kPieces) {
+    if (!baseSkin) baseSkin = skeleton->FindSkin("base");
+    normal.Add(baseSkin);
+    for (const Piece& piece : pieces) {
         const int worn = PrefInfo::GetPetItem(piece.slot);
-        if (worn > 0) normal.Add(skeleton->FindSkin(piece.family + std::to_string(worn)));
+        this->*piece.found = worn > 0 ? skeleton->FindSkin(piece.family + std::to_string(worn)) : nullptr;
+        normal.Add(this->*piece.found);
     }
     skeleton->SetSkin(normal);
 }
@@ -157,13 +163,13 @@ void ModelController::OnInteractModel(BodyPet part, Vec2 offset, bool quickClick
     if (isSleeping || !canInteract || LaserIsOut()) return;
     SoundManager::Instance->StopSFX();
     if (quickClick) {
-        StartTask(HitModel(part, offset));
+        StartTask(OnHitModel(part, offset));
     } else {
         OnDragModel(part, offset);
     }
 }
 
-Task<> ModelController::HitModel(BodyPet part, Vec2 offset) {
+Task<> ModelController::OnHitModel(BodyPet part, Vec2 offset) {
     canInteract = false;
     PetSoundControll* sounds = Sounds();
     if (part != BodyPet::Head) {

@@ -61,7 +61,7 @@ public:
     bool CanInteract() const { return canInteract; }
 
 private:
-    Task<> HitModel(BodyPet part, Vec2 offset);
+    Task<> OnHitModel(BodyPet part, Vec2 offset);
     Task<> BackToStateWhenReleased();
     Task<> ResetEyeTarget();
     void OnDragModel(BodyPet part, Vec2 offset);
@@ -74,6 +74,12 @@ private:
     Vec2 eyePos{0};
     std::string curAnim = "idle";
     Skin normal;
+    // The skins that `normal` is made of: the bare pet and each worn piece (none for a slot left bare).
+    const Skin* baseSkin = nullptr;
+    const Skin* hatSkin = nullptr;
+    const Skin* shoeSkin = nullptr;
+    const Skin* clothesSkin = nullptr;
+    const Skin* glassesSkin = nullptr;
     bool isDirty = false;
     float waitTime = 10;
     float count = 0;

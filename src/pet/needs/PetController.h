@@ -31,6 +31,10 @@ public:
     static inline Ref<PetController> Instance;
     static void Describe(Schema<PetController>& schema);
     static constexpr int kNeeds = 4;
+    /// What the meters, the anger bar and the pet's looks listen to.
+    using UpdateEmoBuildin = Event<>;
+    /// What the furniture slots listen to.
+    using ReleasAction = Event<>;
 
     void Check() const override;
     void Awake() override;
@@ -54,7 +58,7 @@ public:
     void UpdateAllEmo();
     void SetUpdateEmo();
     void AddEmoToy();
-    Event<>& NeedChanged(int emo);
+    UpdateEmoBuildin& NeedChanged(int emo);
 
     // The items of the living room and the bathroom, and the soap's bubbles.
     void SpawnItem(int roomID, int id);
@@ -107,9 +111,9 @@ public:
     BuildingController* Building() const { return buildingCtrl.Get(); }
 
     // The meters listen to one of these each, the anger bar to `ue`, the pet's looks to `updatePer10`.
-    Event<> ue0, ue1, ue2, ue3, ue, updatePer10;
+    UpdateEmoBuildin ue0, ue1, ue2, ue3, ue, updatePer10;
     /// The furniture slots let go of the variants that were only previewed.
-    Event<> ReleasAll;
+    ReleasAction ReleasAll;
 
 private:
     Task<> SpawnBubble(Vec2 pos, Ref<GameObject> parent, int item);
