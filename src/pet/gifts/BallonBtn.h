@@ -18,7 +18,8 @@ public:
 
     void SetUp();
     void StartMove();
-    Task<> ShowRandomPresent();
+    /// Belongs to no balloon: the popped one is gone before a toy's or soap's picture has loaded.
+    static Task<> ShowRandomPresent();
 
     /// What a gem present holds for a roll of 0 to 99.
     static int PresentGems(int roll);

@@ -36,7 +36,7 @@ namespace {
 constexpr float kNarrowAspect = 0.5625f;
 constexpr float kNarrowBottomScale = 0.8f;
 constexpr float kFreeTicketMinutes = 30;
-constexpr float kDrinkVoiceDelay = 1.4f;
+constexpr float kDrinkVoiceVolume = 1.4f;
 constexpr float kThemeVolume = 0.5f;
 constexpr float kTutorialStartSize = 320;
 constexpr float kTutorialShrinkSeconds = 0.3f;
@@ -90,7 +90,7 @@ void Home::SetUp() {
     SoundManager::Instance->PlayMusic(SFX::menutheme);
     isStarted = false;
     GrantFreeSpinTicket();
-    notiSpin->SetActive(CoinManager::Instance->GetGem() > 0);
+    notiSpin->SetActive(CoinManager::Instance->currentGem() > 0);
     if (KitchenController::Instance) KitchenController::Instance->HideTable();
     if (!IngameController::Instance) {
         canClick = true;
@@ -201,7 +201,7 @@ void Home::OnClickDrink() {
     canClick = false;
     SoundManager::Instance->StopMusic();
     GameController::Instance->SetUp(0, GameMode::Mode0, false, false);
-    MonsterSoundController::Instance->PlayRandomSFX(kDrinkVoiceDelay);
+    MonsterSoundController::Instance->PlayRandomSFX(kDrinkVoiceVolume);
     SoundManager::Instance->PlayMusic(SFX::theme, kThemeVolume);
     Deactive();
 }
@@ -232,14 +232,12 @@ void Home::OnClickCelendar() {
         if (self) self->Deactive();
     });
     AskForInterstitial();
-    canClick = true;
 }
 
 void Home::OnClickSpin() {
     if (!ClickOnce(canClick)) return;
     PanelManager::Open<NewSpinPanel>();
     AskForInterstitial();
-    canClick = true;
 }
 
 void Home::OnClickDailyRewardBtn() {

@@ -18,6 +18,10 @@ constexpr float kHigh = 0.7f;
 constexpr float kAverage = 0.3f;
 constexpr int kWholeStep = 10;
 
+bool HouseIsStanding() {
+    return PetController::Instance && PetController::Instance->Building();
+}
+
 }  // namespace
 
 SLURPKIN_COMPONENT(EmoUpdate);
@@ -71,7 +75,10 @@ void EmoUpdate::LateUpdate() {
             currentY = target;
             if (target >= 1 && PetController::Instance) PetController::Instance->GetRandomPresent();
         }
-    } else if (building != kEnergy || (PetController::Instance && PetController::Instance->isLight())) {
+    } else if (building == kEnergy && !HouseIsStanding()) {
+        // The house is still being built: there is no light to read yet, so the energy waits rather than taking the
+        // first frames for a night that would stop its meter until the next visit.
+    } else if (building != kEnergy || PetController::Instance->isLight()) {
         currentY -= reduceSpeed * Time::DeltaTime();
         if (currentY <= 0) {
             reduce = false;

@@ -120,7 +120,7 @@ void PetController::Hide() {
 
 // Needs and notifications
 
-Event<>& PetController::NeedChanged(int emo) {
+PetController::UpdateEmoBuildin& PetController::NeedChanged(int emo) {
     switch (emo) {
         case kPlay:
             return ue0;
@@ -278,7 +278,10 @@ void PetController::OnFeedPet(int itemID, int id) {
 }
 
 void PetController::OnSwitchLigth() {
-    if (buildingCtrl) buildingCtrl->SwitchLigth();
+    if (!buildingCtrl) return;
+    buildingCtrl->SwitchLigth();
+    // Sleep starts from the energy that the meter left, not from what it was when the bedroom opened.
+    if (!buildingCtrl->isTurnOnLight()) SetUpdateEmo();
 }
 
 bool PetController::isLight() const {
