@@ -63,11 +63,11 @@ protected:
     static int Balance(Currency currency) {
         switch (currency) {
             case Currency::Gold:
-                return CoinManager::Instance->GetCoin();
+                return CoinManager::Instance->currentCoin();
             case Currency::Gem:
-                return CoinManager::Instance->GetGem();
+                return CoinManager::Instance->currentGem();
             default:
-                return CoinManager::Instance->GetHint();
+                return CoinManager::Instance->currentHint();
         }
     }
 
@@ -101,14 +101,14 @@ TEST_F(OlderWheelsTest, TheGemWheelPaysThePrizeThatStopsUnderItsPointer) {
         // A new day's free spin each time.
         Prefs::DeleteKey("LastSpin");
         panel.SetUp();
-        const int hints = CoinManager::Instance->GetHint();
+        const int hints = CoinManager::Instance->currentHint();
         panel.OnClickFreeSpin();
         RunFor(15.5f);
         ASSERT_FALSE(panel.IsSpinning()) << spin;
         const GameObject& prize = UnderPointer(face, "prize", 6);
         EXPECT_LT(std::abs(OffUpright(prize)), 0.01f) << "the wheel stopped between prizes";
         const std::string label = prize.GetInChildren<Text>()->GetText();
-        const int won = CoinManager::Instance->GetHint() - hints;
+        const int won = CoinManager::Instance->currentHint() - hints;
         EXPECT_EQ(label, "x" + std::to_string(won)) << spin;
         ++paid[won];
     }
