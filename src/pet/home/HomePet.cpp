@@ -33,6 +33,7 @@
 #include "pet/shops/FurniturePanel.h"
 #include "pet/shops/InventoryPanel.h"
 #include "pet/shops/ShopPanel.h"
+#include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/MonsterSoundController.h"
@@ -103,6 +104,10 @@ void HomePet::Describe(Schema<HomePet>& schema) {
     schema.Action("OnClickWatchAdEnergy", &HomePet::OnClickWatchAdEnergy);
     schema.Action("OnClickWatchAdTreasureGem", &HomePet::OnClickWatchAdTreasureGem);
     schema.Action("OnClickWatchAdSpecialPresent", &HomePet::OnClickWatchAdSpecialPresent);
+}
+
+uint64_t HomePet::ClockSeed() {
+    return static_cast<uint64_t>((Now() - DateTime()).TotalMilliseconds());
 }
 
 HomePet* HomePet::Current() {

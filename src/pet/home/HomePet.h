@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -82,6 +82,7 @@ public:
 
 private:
     static constexpr float kPetTutorialIconSize = 157;
+    static uint64_t ClockSeed();
 
     void ShowRoom(int id);
     void SetUpItemBox(int tab);
@@ -120,8 +121,9 @@ private:
     Ref<Animator> animItem;
     std::vector<ItemInteract> items;
     int curItem = 0;
-    /// Shuffles the kitchen's box; seeded from the game's own chance, so a script sees the same order every run.
-    Generator rng{static_cast<uint64_t>(Random::Range(0, std::numeric_limits<int>::max()))};
+    /// Shuffles the kitchen's box. Seeded from the moment the house was made, so that a script sees the same order on
+    /// every run and the game's one source of chance keeps its own sequence.
+    Generator rng{ClockSeed()};
     Ref<GameObject> ad;
     Ref<GameObject> price;
     Ref<Text> priceText;
