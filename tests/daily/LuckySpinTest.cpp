@@ -101,14 +101,14 @@ TEST_F(LuckySpinTest, EveryReelStopsWithItsPrizeOnThePayLine) {
 
 TEST_F(LuckySpinTest, ASpinPaysWhenTheMachineGoesBeforeItStops) {
     NewSpinPanel& panel = OpenReels();
-    const int coins = CoinManager::Instance->GetCoin();
-    const int tickets = CoinManager::Instance->GetGem();
+    const int coins = CoinManager::Instance->currentCoin();
+    const int tickets = CoinManager::Instance->currentGem();
     panel.OnClickSpin();
     RunFor(0.5f);
     panel.Object().Destroy();
     RunFor(4);
     // Every tier of this table pays coins or more than the ticket that the spin cost.
-    EXPECT_TRUE(CoinManager::Instance->GetCoin() > coins || CoinManager::Instance->GetGem() > tickets - 1);
+    EXPECT_TRUE(CoinManager::Instance->currentCoin() > coins || CoinManager::Instance->currentGem() > tickets - 1);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
         for (const auto& [id, units] : foods) PrefInfo::SetAmountItem(Pantry::kFood, id, units);
     }
 
-    static int Gems() { return CoinManager::Instance->GetHint(); }
+    static int Gems() { return CoinManager::Instance->currentHint(); }
 
     AssetStore assets{ShareFolder()};
     playtest::Game game{assets, {}};
