@@ -84,6 +84,11 @@ Panel* FindInScene(const ClassInfo& type) {
 
 void Open(const std::string& name) {
     if (name == "LevelManager") return PlaySampleMap();
+    // A side mode's button is no panel; it is shown alone, in the middle of the screen.
+    if (name == "ModeButton") {
+        Instantiate({name}, &PanelManager::Instance->Object()).SetActive(true);
+        return;
+    }
     const ClassInfo* type = ClassInfo::Find(name);
     if (Panel* panel = type != nullptr ? FindInScene(*type) : nullptr) return SetUpAndShow(*type, *panel);
     if (!AssetStore::Current().Has(name, AssetStore::kTemplate))

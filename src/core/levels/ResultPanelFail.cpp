@@ -43,6 +43,7 @@ void ResultPanelFail::Describe(Schema<ResultPanelFail>& schema) {
     schema.Field("modeLevelText", &ResultPanelFail::modeLevelText);
     schema.Field("levelText2", &ResultPanelFail::levelText2);
     schema.Field("sideModeObj", &ResultPanelFail::sideModeObj);
+    schema.Field("mainModeObj", &ResultPanelFail::mainModeObj);
     schema.Action("Retry", &ResultPanelFail::Retry);
     schema.Action("WatchAd", &ResultPanelFail::WatchAd);
     schema.Action("OnBuyHeart", &ResultPanelFail::OnBuyHeart);
@@ -56,6 +57,7 @@ void ResultPanelFail::SetUp(int level) {
     const GameController& game = *GameController::Instance;
     const bool sideMode = game.currentMode != GameMode::Mode0;
     sideModeObj->SetActive(sideMode);
+    mainModeObj->SetActive(!sideMode);
     if (sideMode) {
         levelText->SetText(LevelLabel(Padded(level)));
         challengeLevelText->SetText(LevelLabel(std::to_string(level)));

@@ -36,8 +36,9 @@ private:
     Ref<Text> challengeLevelText;
     Ref<Text> modeLevelText;
     Ref<Text> levelText2;
-    /// What only a side mode's lose panel shows.
+    /// What only a side mode's lose panel shows, and what only the main mode's does.
     Ref<GameObject> sideModeObj;
+    Ref<GameObject> mainModeObj;
     bool canClick = false;
     bool canClickAd = true;
 };
