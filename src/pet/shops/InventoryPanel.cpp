@@ -183,6 +183,9 @@ void InventoryPanel::OnClickSellAd() {
         [self = Ref(this), kind, id, index] {
             if (self && self->HasSelection() && self->GetIndex() == index) {
                 self->OnWatchedAd();
+            } else if (self && self->Shows(index, kind, id)) {
+                // Another unit has been chosen meanwhile: it stays chosen, and the sold one leaves the grid.
+                self->SellAt(index, kAdMultiplier);
             } else {
                 PaySale(kind, id, kAdMultiplier, nullptr);
             }
@@ -205,12 +208,26 @@ bool InventoryPanel::PaySale(int kind, int id, int multiplier, const GameObject*
 }
 
 void InventoryPanel::Sell(int multiplier) {
-    const Ref<InvetoryBtn> unit = list.All()[GetIndex()];
+    SellAt(GetIndex(), multiplier);
+}
+
+void InventoryPanel::SellAt(int index, int multiplier) {
+    const Ref<InvetoryBtn> unit = list.All()[index];
     if (!PaySale(unit->Kind(), unit->Id(), multiplier, &Object())) return;
+    if (index == GetIndex()) {
+        selectFrame->SetActive(false);
+        ClearDetail();
+    } else {
+        RefreshLimit();
+    }
     unit->Hide();
-    selectFrame->SetActive(false);
-    ClearDetail();
     if (!hasItemLeft()) emptyPanel->SetActive(true);
+}
+
+bool InventoryPanel::Shows(int index, int kind, int id) const {
+    if (index < 0 || index >= list.Count()) return false;
+    const InvetoryBtn& unit = *list.All()[index];
+    return unit.Object().ActiveSelf() && unit.Kind() == kind && unit.Id() == id;
 }
 
 void InventoryPanel::ClearDetail() {

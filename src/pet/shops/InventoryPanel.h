@@ -55,6 +55,10 @@ private:
     static bool PaySale(int kind, int id, int multiplier, const GameObject* from);
     /// Sells the selected unit and takes its button out of the grid.
     void Sell(int multiplier);
+    /// Sells the unit of the button at grid position `index`; the detail goes too when that unit was selected.
+    void SellAt(int index, int multiplier);
+    /// The button at grid position `index` stands in the grid and holds that unit.
+    bool Shows(int index, int kind, int id) const;
     /// A unit is selected and its button still stands in the grid.
     bool HasSelection() const;
     void ClearDetail();

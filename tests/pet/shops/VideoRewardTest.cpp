@@ -81,6 +81,10 @@ TEST_F(VideoRewardTest, ADoubledSaleSellsTheUnitItWasAskedForEvenWhenTheScreenMo
         EXPECT_EQ(PrefInfo::GetAmountItem(Pantry::kFood, kDoughnut), 0);
         EXPECT_EQ(PrefInfo::GetAmountItem(Pantry::kFood, kApple), 1);
         EXPECT_EQ(Gems(), gems + 2 * kDoughnutSale);
+        if (!closes) {
+            EXPECT_FALSE(units[1]->Object().ActiveSelf()) << "the sold doughnut is still in the grid";
+            EXPECT_TRUE(units[0]->Object().ActiveSelf());
+        }
         if (InventoryPanel::Instance) InventoryPanel::Instance->Close();
         game.Wait(1);
     }
