@@ -90,7 +90,7 @@ Task<> SharedManager::CaptureAndShare() {
     ShareSheet& sheet = Service<ShareSheet>();
     const std::string path = (std::filesystem::path(sheet.TemporaryFolder()) / kPictureName).string();
     try {
-        CaptureScreen(rect).SavePng(path);
+        CaptureScreen(rect).SavePng(path, Picture::Channels::Rgb);
     } catch (const std::exception& error) {
         // Nothing was shared, so nothing is paid; the panel closes as after any share that did not happen.
         Log::Error("The share picture of {}x{} could not be written: {}", w, h, error.what());

@@ -13,6 +13,7 @@ namespace slurpkin {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
+constexpr int kRgbChannels = 3;
 
 uint8_t Byte(float fraction) {
     return static_cast<uint8_t>(Clamp01(fraction) * UINT8_MAX + 0.5f);
@@ -41,21 +42,37 @@ Picture Picture::LoadPng(const std::string& path) {
     return picture;
 }
 
-std::string Picture::EncodePng() const {
+std::vector<uint8_t> Picture::RgbBytes() const {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(pixels.size() * kRgbChannels);
+    for (const Pixel& pixel : pixels) bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+    return bytes;
+}
+
+std::string Picture::EncodePng(Channels channels) const {
+    if (IsEmpty()) throw std::runtime_error("the picture cannot be encoded");
+    std::vector<uint8_t> rgb;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+    int channelCount = kChannels;
+    if (channels == Channels::Rgb) {
+        rgb = RgbBytes();
+        bytes = rgb.data();
+        channelCount = kRgbChannels;
+    }
     std::string png;
     const auto append = [](void* text, void* data, int size) {
         static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
     };
-    // A file starts with the top row, hence the negative stride.
-    if (IsEmpty() ||
-        stbi_write_png_to_func(append, &png, width, height, kChannels, &At(0, height - 1), -width * kChannels) == 0) {
+    // A file starts with the top row, hence the start at the last row and the negative stride.
+    const int stride = width * channelCount;
+    const uint8_t* topRow = bytes + static_cast<size_t>(height - 1) * stride;
+    if (stbi_write_png_to_func(append, &png, width, height, channelCount, topRow, -stride) == 0)
         throw std::runtime_error("the picture cannot be encoded");
-    }
     return png;
 }
 
-void Picture::SavePng(const std::string& path) const {
-    const std::string png = EncodePng();
+void Picture::SavePng(const std::string& path, Channels channels) const {
+    const std::string png = EncodePng(channels);
     std::ofstream file(path, std::ios::binary);
     if (!(file << png << std::flush)) throw std::runtime_error(path + ": cannot be written");
 }

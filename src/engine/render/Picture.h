@@ -28,10 +28,13 @@ public:
 
     /// Takes the file's bytes as they are. Throws when it cannot be read.
     static Picture LoadPng(const std::string& path);
+    /// What a PNG file keeps of each pixel. The screen is opaque, so a picture of it needs no alpha.
+    enum class Channels { Rgba, Rgb };
+
     /// The bytes of a PNG file.
-    std::string EncodePng() const;
+    std::string EncodePng(Channels channels = Channels::Rgba) const;
     /// Throws when the file cannot be written.
-    void SavePng(const std::string& path) const;
+    void SavePng(const std::string& path, Channels channels = Channels::Rgba) const;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -43,6 +46,9 @@ public:
     Picture Halved() const;
 
 private:
+    /// The pixels without their alpha, three bytes each.
+    std::vector<uint8_t> RgbBytes() const;
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

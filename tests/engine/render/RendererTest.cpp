@@ -124,13 +124,23 @@ TEST_F(RendererTest, TheOverrideMixesSpritesThatWereTrimmedDifferently) {
     EXPECT_EQ(colors[3], kBlack);
 }
 
-TEST_F(RendererTest, ARegionIsCapturedAtAnyScaleAndSurvivesPng) {
+TEST_F(RendererTest, ARegionIsCapturedAtAnyScaleAndSurvivesPngWithOrWithoutAlpha) {
+    // The colour type of a PNG file is the 26th byte, in its header chunk.
+    constexpr size_t kColorTypeAt = 25;
+    constexpr char kRgb = 2, kRgba = 6;
     Build("SpriteRenderer: {sprite: art/flag}");
-    CaptureScreen({{45, 40}, {60, 60}}, 4).SavePng(sheet.folder.File("shot.png"));
-    const Picture shot = Picture::LoadPng(sheet.folder.File("shot.png"));
-    ASSERT_EQ(shot.Width(), 60);
-    ASSERT_EQ(shot.Height(), 80);
-    EXPECT_EQ((std::vector{shot.At(18, 42), shot.At(21, 42), shot.At(21, 37)}), (std::vector{kRed, kGreen, kBlack}));
+    const Picture captured = CaptureScreen({{45, 40}, {60, 60}}, 4);
+    for (const auto [channels, colorType] :
+         {std::pair{Picture::Channels::Rgba, kRgba}, {Picture::Channels::Rgb, kRgb}}) {
+        SCOPED_TRACE(static_cast<int>(colorType));
+        EXPECT_EQ(captured.EncodePng(channels).at(kColorTypeAt), colorType);
+        captured.SavePng(sheet.folder.File("shot.png"), channels);
+        const Picture shot = Picture::LoadPng(sheet.folder.File("shot.png"));
+        ASSERT_EQ(shot.Width(), 60);
+        ASSERT_EQ(shot.Height(), 80);
+        EXPECT_EQ((std::vector{shot.At(18, 42), shot.At(21, 42), shot.At(21, 37)}),
+                  (std::vector{kRed, kGreen, kBlack}));
+    }
 }
 
 TEST_F(RendererTest, AClipCutsAtWholePixels) {
