@@ -148,6 +148,8 @@ void SelectLevelPanel::ToShop() {
 void SelectLevelPanel::Deactive() {
     // A newer level select has taken this one's place: this one goes for good.
     if (Instance.Get() != this) return NewPanel::Deactive();
+    // Switched off, it is no longer what the back button closes.
+    LeaveBackStack();
     Object().SetActive(false);
 }
 

@@ -36,7 +36,6 @@ public:
     void OnClickHome();
     void ToShop();
     void Close() override;
-    void Active() override { Object().SetActive(true); }
     void Deactive() override;
     void ToLeft();
     void ToRight();
