@@ -282,7 +282,7 @@ void SpinPanel::OnSpinSucceed() {
         PrefInfo::SetLastSpinTime(Now());
         isWaitingFreeSpin = true;
     }
-    if (EffectManager::Instance) EffectManager::Instance->PlayFireWork();
+    if (EffectManager::Instance) EffectManager::Instance->PlayFireWork2();
     if (currentResult.currency == Currency::Skin) {
         ShowOnly(adSpinBtn.Get());
     } else {
