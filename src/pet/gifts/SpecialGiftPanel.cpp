@@ -35,6 +35,8 @@ void SpecialGiftPanel::Describe(Schema<SpecialGiftPanel>& schema) {
     schema.Field("amountText1", &SpecialGiftPanel::amountText1);
     schema.Field("amountText3", &SpecialGiftPanel::amountText3);
     schema.Field("btn", &SpecialGiftPanel::btn);
+    schema.Optional("hint", &SpecialGiftPanel::hint);
+    schema.Optional("thanks", &SpecialGiftPanel::thanks);
     schema.Field("firstDelay", &SpecialGiftPanel::firstDelay);
     schema.Action("OnClickWatchAd", &SpecialGiftPanel::OnClickWatchAd);
     schema.Action("OnClickClose", &SpecialGiftPanel::OnClickClose);
@@ -43,6 +45,8 @@ void SpecialGiftPanel::Describe(Schema<SpecialGiftPanel>& schema) {
 void SpecialGiftPanel::SetUp(const std::vector<Sprite>& sprites, std::function<void()> grant, int amout3, int amout1) {
     canClick = false;
     btn->interactable = true;
+    if (hint) hint->SetActive(true);
+    if (thanks) thanks->SetActive(false);
     amountText1->SetText(amout1);
     amountText1->Object().SetActive(amout1 > 0);
     amountText3->SetText(amout3);
@@ -93,6 +97,8 @@ void SpecialGiftPanel::OnClickWatchAd() {
 
 void SpecialGiftPanel::OnReward() {
     btn->interactable = false;
+    if (hint) hint->SetActive(false);
+    if (thanks) thanks->SetActive(true);
     canClick = false;
     StartRoutine(RevealRest());
 }

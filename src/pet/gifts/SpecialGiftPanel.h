@@ -37,6 +37,9 @@ private:
     Ref<Text> amountText1;
     Ref<Text> amountText3;
     Ref<Button> btn;
+    // What the pet says: of the video, and once it is watched, its thanks.
+    Ref<GameObject> hint;
+    Ref<GameObject> thanks;
     bool canClick = false;
     std::function<void()> rewardAc;
     float firstDelay = 0.5f;
