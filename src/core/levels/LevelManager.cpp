@@ -43,8 +43,10 @@ void LevelManager::SetUp(int level, GameMode mode) {
     }
     GameObject& object = Instantiate({key}, &Object());
     auto* map = object.Get<LevelMap>();
-    if (map == nullptr) {
-        MyDebug::LogError("The map " + key + " has no LevelMap");
+    // Either fault would leave a map on screen that cannot be played.
+    const char* fault = map == nullptr ? " has no LevelMap" : object.ChildCount() == 0 ? " has nothing drawn" : nullptr;
+    if (fault != nullptr) {
+        MyDebug::LogError("The map " + key + fault);
         object.Destroy();
         return;
     }

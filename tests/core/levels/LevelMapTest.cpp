@@ -26,6 +26,7 @@ children:
   - {name: hud}
 )");
         assets.AddFile("core/levels/maps/Mode1/Level 2.yaml", "{children: [{name: drawn}]}");
+        assets.AddFile("core/levels/maps/Mode1/Level 4.yaml", "{VolmiraLevelMap: {hintType: NoHint}}");
         Boot();
         Instantiate({"core/sound/SoundManager"});
         Build(
@@ -69,7 +70,7 @@ TEST_F(LevelMapTest, AMapThatCannotBeLoadedIsAnErrorAndLeavesNoMap) {
         const char* why;
     };
     for (const Case c : {Case{3, GameMode::Mode1, "no such level"}, Case{1, GameMode::Mode2, "no maps of the mode"},
-                         Case{2, GameMode::Mode1, "not a map"}}) {
+                         Case{2, GameMode::Mode1, "not a map"}, Case{4, GameMode::Mode1, "nothing drawn"}}) {
         Levels().SetUp(1, GameMode::Mode1);
         LogCapture log;
         Levels().SetUp(c.level, c.mode);
