@@ -8,7 +8,7 @@
 #include "core/kit/MyDebug.h"
 #include "core/levels/LevelManager.h"
 #include "core/saved/PrefInfo.h"
-#include "core/services/MasterControl.h"
+#include "core/services/GrantAfterVideo.h"
 #include "core/session/Controller.h"
 #include "core/session/GameController.h"
 #include "core/wallet/HeartManager.h"
@@ -105,8 +105,7 @@ void ResultPanelFail::RetryNoHeartSoon() {
 
 void ResultPanelFail::WatchAd() {
     PlaySound(SFX::clickSFX);
-    MasterControl::Instance->ShowRewardedAd([self = Ref(this)](bool watched) {
-        if (!watched) return;
+    GrantAfterVideo([self = Ref(this)] {
         HeartManager::Instance->AddHeart(1);
         if (self) self->RetryNoHeartSoon();
     });
@@ -118,8 +117,7 @@ void ResultPanelFail::OnBuyHeart() {
 
 void ResultPanelFail::FreeGift() {
     PlaySound(SFX::clickSFX);
-    MasterControl::Instance->ShowRewardedAd([self = Ref(this)](bool watched) {
-        if (!watched) return;
+    GrantAfterVideo([self = Ref(this)] {
         if (self) self->Close();
         GameController::Instance->QuickSkip();
     });
