@@ -11,6 +11,7 @@
 #include "core/levels/ResultPanelFail.h"
 #include "core/levels/SelectLevelPanel.h"
 #include "core/panels/PanelManager.h"
+#include "core/session/Controller.h"
 #include "core/session/GameController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/DataNode.h"
@@ -57,6 +58,12 @@ void PlaySampleMap() {
     LevelManager::Instance->SetUp(kSampleLevel, GameMode::Mode0);
 }
 
+/// The no-more-levels panel opens as the game opens it: for the level just past a side mode's last.
+void PlayPastTheLastLevel() {
+    constexpr GameMode kMode = GameMode::Mode1;
+    Controller::Instance->PlayChallenge(Controller::GetTotalLevel(kMode) + 1, kMode, false);
+}
+
 /// Any other panel names a `SetUp` action, or is simply shown.
 void SetUpAndShow(const ClassInfo& type, Panel& panel) {
     if (const auto special = kSetUps.find(type.name); special != kSetUps.end()) {
@@ -84,6 +91,7 @@ Panel* FindInScene(const ClassInfo& type) {
 
 void Open(const std::string& name) {
     if (name == "LevelManager") return PlaySampleMap();
+    if (name == "FinishEndlessPanel") return PlayPastTheLastLevel();
     // A side mode's button is no panel; it is shown alone, in the middle of the screen.
     if (name == "ModeButton") {
         Instantiate({name}, &PanelManager::Instance->Object()).SetActive(true);
