@@ -2,11 +2,14 @@
 
 #include "core/levels/HintPanel.h"
 #include "core/levels/LevelManager.h"
+#include "core/levels/ResultPanelFail.h"
 #include "core/levels/VolmiraLevelMap.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "core/wallet/CoinManager.h"
+#include "core/wallet/HeartManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/LogCapture.h"
@@ -115,6 +118,28 @@ TEST_F(LevelMapTest, TheHintShowsTheLevelsTextOrPictureAndHoldsTheTapsWhileOpen)
     EXPECT_TRUE(picture.Object().ActiveSelf());
     EXPECT_FALSE(message.Object().ActiveSelf());
     EXPECT_EQ(picture.sprite, map.hintSprite);
+}
+
+TEST_F(LevelMapTest, TheLosePanelsVideosGrantAtOnceInTheBuildThatUnlocksEverything) {
+    Build(R"({name: wallet, CoinManager: {}, HeartManager: {UseHeartCounter: "On"}})");
+    auto& lose =
+        Instantiate({"core/levels/ResultPanelFail"}, &PanelManager::Instance->Object()).Require<ResultPanelFail>();
+    lose.Init();
+    RunFrames(1);
+    PrefInfo::SetTotalUnlockedLevel(1, GameMode::Mode0);
+    HeartManager::Instance->UseHeart();
+    const int lives = HeartManager::Instance->GetHeart();
+    GameController::Instance->currentLevel = 1;
+    GameController::Instance->currentMode = GameMode::Mode0;
+    Hub().adsState = AdsState::UnlockAll;
+    lose.SetUp(1);
+
+    // No frame runs between the tap and the check: no video can have been watched.
+    lose.WatchAd();
+    EXPECT_EQ(HeartManager::Instance->GetHeart(), lives + 1);
+    lose.FreeGift();
+    EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::Mode0), 2);
+    EXPECT_EQ(CoinManager::Instance->currentCoin(), 2);
 }
 
 }  // namespace
