@@ -232,6 +232,10 @@ Task<> KitchenController::LoadFirstStep(CancellationToken levelToken) {
 }
 
 Task<> KitchenController::LoadStep(CancellationToken levelToken) {
+    // The bubbles open before the first step's loading has ended, which still waits for the level list to close, so a
+    // quick pick can get here while it runs. One loading at a time: `source` must stay the running one's, or Clear
+    // could not stop it and it would open bubbles in a kitchen already released.
+    co_await WaitUntil([this] { return !source.has_value(); }, levelToken);
     source.emplace();
     const CancellationToken token = source->Token();
     try {

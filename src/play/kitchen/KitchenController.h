@@ -76,7 +76,8 @@ private:
     Task<> LoadFirstStep(CancellationToken token);
     Task<> SetUpDefaultObj(CancellationToken token);
     Task<> GetDataSpawnItem(CancellationToken token);
-    /// Runs a step's loading under `source`, which is gone again when it ends, however it ends.
+    /// Runs a step's loading under `source`, once the loading before it has ended; `source` is gone again when it ends,
+    /// however it ends.
     Task<> LoadStep(CancellationToken levelToken);
     void SetUpBubble(const std::vector<StepOption>& options);
     void PlayLRSound();
