@@ -1,12 +1,15 @@
 #include "playtest/Game.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/session/Controller.h"
 #include "core/startup/PreLoad.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Faults.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Use.h"
+#include "platform/builtin/ads/HouseAdView.h"
 #include "playtest/Script.h"
 
 namespace slurpkin::playtest {
@@ -14,6 +17,12 @@ namespace {
 
 constexpr int kPatienceSeconds = 30;
 constexpr float kFrameSeconds = 1.0f / Game::kFramesPerSecond;
+
+/// An ad that stands still over the game until it is tapped away: the game's time, and so its loading, waits under it.
+bool AdWaitsForTaps() {
+    return std::ranges::any_of(Use<Scene>().FindAll<HouseAdView>(),
+                               [](const HouseAdView* view) { return view->WaitsForTaps(); });
+}
 
 }  // namespace
 
@@ -27,9 +36,10 @@ void Game::Start() {
     inBackground = false;
     PreLoad::Boot();
 
+    // A player who finds an ad over the loading cover closes it first; so the script or the monkey goes on from there.
     Await("the loading cover to go", []() -> std::optional<std::string> {
         if (!Controller::Instance) return "no main scene";
-        if (Controller::Instance->IsLoading()) return "it still there";
+        if (Controller::Instance->IsLoading() && !AdWaitsForTaps()) return "it still there";
         return std::nullopt;
     });
 }

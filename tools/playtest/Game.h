@@ -30,7 +30,7 @@ public:
     ScriptedServices& Services() { return services; }
     bool IsRunning() const { return engine.has_value(); }
 
-    /// Boots, and runs until the loading cover is gone.
+    /// Boots, and runs until the loading cover is gone or an ad that waits for taps covers it.
     void Start();
     void Quit();
     void Kill();

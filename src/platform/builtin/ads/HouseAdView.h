@@ -27,6 +27,8 @@ public:
     /// Runs until the ad has been closed and has left the screen. True when it was watched to its end.
     Task<bool> Play();
     void OnClickClose() { closing = true; }
+    /// Nothing but the player's taps will close it.
+    bool WaitsForTaps() const { return terms.outcome == AdScript::Outcome::Manual; }
 
 private:
     bool IsWatched() const { return elapsed >= terms.seconds; }
