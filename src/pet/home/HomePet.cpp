@@ -17,14 +17,12 @@
 #include "core/session/Controller.h"
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
-#include "core/wallet/CoinManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pet/gifts/DIYModePanel.h"
 #include "pet/home/EnergyBtn.h"
 #include "pet/needs/EmoBar.h"
 #include "pet/needs/NeedDrain.h"
@@ -32,6 +30,7 @@
 #include "pet/shops/DressPanel.h"
 #include "pet/shops/FurniturePanel.h"
 #include "pet/shops/InventoryPanel.h"
+#include "pet/shops/ShopKit.h"
 #include "pet/shops/ShopPanel.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
@@ -393,11 +392,7 @@ void HomePet::OnClickItem() {
             ShowItemAgain();
         }
         SpawnCurrent();
-    } else if (CoinManager::Instance->currentHint() < entry.coinPrice) {
-        PanelManager::GetPanel<DIYModePanel>(
-            [](DIYModePanel& panel) { panel.SetUp("Play DIY to get more gem!", false, nullptr); });
-    } else {
-        CoinManager::Instance->AddHint(-entry.coinPrice);
+    } else if (PayGems(entry.coinPrice, nullptr)) {
         SpawnCurrent();
     }
 }

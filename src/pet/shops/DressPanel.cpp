@@ -318,7 +318,7 @@ void ItemPetBtn::BuyItem() {
     DressPanel* dress = DressPanel::Instance.Get();
     // A piece already unlocked is never paid for again.
     if (dress == nullptr || PrefInfo::IsUnlockPetItem(itemID, id)) return;
-    if (!PayGems(data.gemPrice, *dress)) return;
+    if (!PayGems(data.gemPrice, dress)) return;
     UnLockItem();
     OnShowItem();
 }

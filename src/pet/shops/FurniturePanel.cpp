@@ -175,7 +175,7 @@ void FurniturePanel::OnClickBuyGem() {
         canClick = true;
         return;
     }
-    if (PayGems(curData.priceGem, *this)) {
+    if (PayGems(curData.priceGem, this)) {
         UnlockFurniture();
     } else {
         canClick = true;

@@ -10,12 +10,12 @@
 
 namespace slurpkin {
 
-void OpenShortOfGems(Panel& opener) {
+void OpenShortOfGems(Panel* opener) {
     PanelManager::GetPanel<DIYModePanel>(
-        [opener = Ref(&opener)](DIYModePanel& panel) { panel.SetUp(kShortOfGemsText, false, opener.Get()); });
+        [opener = Ref(opener)](DIYModePanel& panel) { panel.SetUp(kShortOfGemsText, false, opener.Get()); });
 }
 
-bool PayGems(int price, Panel& opener) {
+bool PayGems(int price, Panel* opener) {
     if (CoinManager::Instance->currentHint() < price) {
         OpenShortOfGems(opener);
         return false;

@@ -10,11 +10,12 @@ class Panel;
 /// What every screen of the pet's shops says when a price is more than the player's gems.
 inline constexpr const char* kShortOfGemsText = "Play DIY to get more gem!";
 
-/// Opens the short-of-gems panel over `opener`, which it may close to start a drink level.
-void OpenShortOfGems(Panel& opener);
+/// Opens the short-of-gems panel over `opener`, which it may close to start a drink level; over the house itself when
+/// there is none.
+void OpenShortOfGems(Panel* opener);
 
 /// Takes `price` gems when the player has them; otherwise opens the short-of-gems panel and takes nothing.
-[[nodiscard]] bool PayGems(int price, Panel& opener);
+[[nodiscard]] bool PayGems(int price, Panel* opener);
 
 /// Moves a selection frame onto a button of a grid and shows it.
 void PutFrameOn(GameObject& frame, GameObject& button);

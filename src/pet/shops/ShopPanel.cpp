@@ -175,7 +175,7 @@ void ShopItem::OnClick() {
             }
         });
     } else if (price->ActiveSelf()) {
-        if (PayGems(data.buyCoin, *shop)) UnlockItems();
+        if (PayGems(data.buyCoin, shop)) UnlockItems();
     } else {
         UnlockItems();
     }
