@@ -283,14 +283,11 @@ void ItemPetBtn::WatchAd() {
     const int required = data.adRequire;
     GrantAfterVideo(
         [self = Ref(this), kind, index, required] {
-            const bool unlocked = CountVideo(kind, index, required);
             // The button may show another piece by the time the video ends: the video counts for the one asked.
-            if (!self || self->itemID != kind || self->id != index) return;
-            if (unlocked) {
-                self->UnLockItem();
-                self->OnShowItem();
+            if (self && self->itemID == kind && self->id == index) {
+                self->OnWatchedAD();
             } else {
-                self->adsText->SetText(VideoCount(PrefInfo::GetAdWatchPet(kind, index), required));
+                CountVideo(kind, index, required);
             }
         },
         fmt::format("REWARDAD_PET_{:02}_{:02}", kind, index));
