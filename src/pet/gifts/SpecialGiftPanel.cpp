@@ -22,7 +22,6 @@ constexpr float kTingVolume = 0.6f;
 constexpr float kSecondTingDelay = 0.2f;
 constexpr float kCanClickDelay = 0.4f;
 constexpr int kGemIcons = 15;
-constexpr int kFirstPrizeGems = 50;
 
 }  // namespace
 
@@ -47,6 +46,7 @@ void SpecialGiftPanel::SetUp(const std::vector<Sprite>& sprites, std::function<v
     btn->interactable = true;
     if (hint) hint->SetActive(true);
     if (thanks) thanks->SetActive(false);
+    firstGems = amout1;
     amountText1->SetText(amout1);
     amountText1->Object().SetActive(amout1 > 0);
     amountText3->SetText(amout3);
@@ -77,8 +77,8 @@ Task<> SpecialGiftPanel::DelayShowFirstGift() {
     Reveal(0);
     canClick = true;
     SoundManager::Instance->PlaySFX(SFX::ting, kTingVolume);
-    if (!amountText1->Object().ActiveSelf()) co_return;
-    FlyGems(kGemIcons, &Object(), kFirstPrizeGems, kRewardSound);
+    if (firstGems <= 0) co_return;
+    FlyGems(kGemIcons, &Object(), firstGems, kRewardSound);
 }
 
 void SpecialGiftPanel::OnClickWatchAd() {

@@ -42,6 +42,8 @@ private:
     Ref<GameObject> thanks;
     bool canClick = false;
     std::function<void()> rewardAc;
+    /// The first card's gems, paid as it turns over.
+    int firstGems = 0;
     float firstDelay = 0.5f;
 };
 
