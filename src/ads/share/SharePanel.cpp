@@ -21,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "platform/Preferences.h"
 #include "play/drink/IngameController.h"
 #include "play/drink/NewGameUI.h"
 
@@ -222,7 +221,7 @@ void SharePanel::SetUp() {
     selectID = PrefInfo::GetCurSelcetAnimID();
     selectType = PrefInfo::GetCurSelcetAnimType();
     canClick = false;
-    if (firstShare) firstShare->SetActive(Prefs::GetInt("FirstTimeShare") == 0);
+    if (firstShare) firstShare->SetActive(SharedManager::FirstShareUnpaid());
     StartRoutine(SetSkin(type));
     StartRoutine(SetUpCharBtn(GetIndexByType(type)));
     SetAnimation(selectID);

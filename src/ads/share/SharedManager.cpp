@@ -111,9 +111,13 @@ Task<> SharedManager::CaptureAndShare() {
 void SharedManager::OnReward() {
     FireBaseManager::LogEvent("Share_Success");
     Prefs::SetInt(kTimeShare, Prefs::GetInt(kTimeShare) + 1);
-    if (Prefs::GetInt(kFirstTimeShare) != 0) return;
+    if (!FirstShareUnpaid()) return;
     Prefs::SetInt(kFirstTimeShare, 1);
     FlyCoins(kFirstShareIcons, &Object(), kFirstShareCoins);
+}
+
+bool SharedManager::FirstShareUnpaid() {
+    return Prefs::GetInt(kFirstTimeShare) == 0;
 }
 
 int SharedManager::moneyReward() const {

@@ -26,6 +26,9 @@ public:
     void Shared(GameObject& rectObject);
     void OnReward();
 
+    /// Whether the first share's coins are still to be paid.
+    static bool FirstShareUnpaid();
+
     /// What a share would pay by the older rule; nothing asks.
     int moneyReward() const;
     bool hasRewawrd() const;
