@@ -141,7 +141,6 @@ void SpinPanel::Pay(const RewardData& reward) {
 
 void SpinPanel::SetUp() {
     SetLanes();
-    ShowOnly(nullptr);
     timeText->SetText("");
     isWaitingFreeSpin = !IsFreeSpinReady();
     ShowOnly(isWaitingFreeSpin ? adSpinBtn.Get() : freeSpinBtn.Get());
@@ -185,10 +184,8 @@ void SpinPanel::AdSpin() {
 void SpinPanel::StartSpin(Button& pressed, bool byVideo) {
     if (!canSpin) return;
     canSpin = false;
-    isStart = true;
     targetedBlock = -1;
     adSpin = byVideo;
-    ++spinCount;
     Tweens::Cancel(pressed.Object());
     pressed.Object().SetLocalScale({1, 1});
     Tweens::Scale(pressed.Object(), kPulseScale, kPulseOutSeconds).SetEase(Ease::OutQuad).OnComplete([&pressed] {
@@ -218,7 +215,7 @@ void SpinPanel::Update() {
     const float deltaTime = Time::DeltaTime();
     if (isSpinning) {
         Move(deltaTime);
-    } else if (!isStart) {
+    } else if (canSpin) {
         Idle(deltaTime);
     }
 }
@@ -265,7 +262,6 @@ void SpinPanel::FollowArrow() {
 
 void SpinPanel::OnSpinSucceed() {
     isSpinning = false;
-    isStart = false;
     canSpin = true;
     // The wheel rests at an angle that a turn more or less would show the same; keeping it small keeps it exact.
     wheelTransform->SetLocalRotation(std::fmod(Angle(), kTurn));

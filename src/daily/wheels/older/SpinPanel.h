@@ -92,10 +92,9 @@ private:
     /// When the last roll sounded, so that a fast wheel does not drown in them.
     double lastRollTime = -1;
     bool isWaitingFreeSpin = false;
-    bool isStart = false;
     /// The lane of the prize on show, until it is doubled or declined, or the next spin; -1 for none.
     int targetedBlock = -1;
-    int spinCount = 0;
+    /// No spin from the press until the wheel has stopped.
     bool canSpin = true;
     bool adSpin = false;
     RewardData currentResult;
