@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
+#include "platform/DateTime.h"
 #include "platform/Preferences.h"
 
 namespace slurpkin {
@@ -129,9 +130,9 @@ void SpinPanelOld::StartCountdown() {
 }
 
 Task<> SpinPanelOld::Countdown() {
-    nextDay = Now().Date().AddDays(1);
+    const DateTime nextDay = Now().Date().AddDays(1);
     for (;;) {
-        countdown = nextDay - Now();
+        const TimeSpan countdown = nextDay - Now();
         // Past midnight the text reads "00:00:00".
         onCountdownText->SetText(HoursMinutesSeconds(countdown));
         if (countdown <= TimeSpan{}) co_return;

@@ -4,7 +4,6 @@
 
 #include "core/panels/Panel.h"
 #include "daily/wheels/older/WeightedValue.h"
-#include "platform/DateTime.h"
 
 namespace slurpkin {
 
@@ -70,8 +69,6 @@ private:
     float timeDelay = 0.2f;
     float upSpeed = 0.1f;
     float downSpeed = 0.3f;
-    DateTime nextDay;
-    TimeSpan countdown;
     Routine countdownRoutine;
 };
 
