@@ -1,12 +1,10 @@
 #include "core/levels/ModeButton.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/kit/Click.h"
 #include "core/kit/MyDebug.h"
-#include "core/levels/LevelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/MasterControl.h"
 #include "core/session/Controller.h"
@@ -43,7 +41,7 @@ bool ModeButton::IsLocked() const {
 void ModeButton::OnEnable() {
     currentSprite->sprite = IsLocked() ? lockSprite : unlockSprite;
     currentSprite->SetNativeSize();
-    const int released = std::min(Controller::GetMaxLevel(mode), LevelManager::GetTotalLevel(mode));
+    const int released = Controller::GetMaxLevel(mode);
     notiObj->SetActive(PrefInfo::GetTotalUnlockedLevel(mode) - 1 < released);
 }
 
