@@ -12,7 +12,7 @@ constexpr int PageCount(int levels) {
 
 /// The page of a level, kept within the pages there are.
 constexpr int PageOf(int level, int pageCount) {
-    const int page = (level + kLevelsPerPage - 1) / kLevelsPerPage;
+    const int page = PageCount(level);
     return page < 1 ? 1 : page > pageCount ? pageCount : page;
 }
 
