@@ -4,7 +4,6 @@
 #include "core/session/GameController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Schema.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Localization.h"
 
 namespace slurpkin {
@@ -72,7 +71,7 @@ Task<> VolmiraLevelMap::DoLose() {
 }
 
 Task<> VolmiraLevelMap::DoWait() {
-    for (float left = kWaitSeconds; left > 0; left -= Time::DeltaTime()) co_await NextFrame();
+    co_await Delay(kWaitSeconds);
 }
 
 void VolmiraLevelMap::ShowHint() {
