@@ -53,7 +53,8 @@ void VolmiraLevelMap::Init() {
 }
 
 void VolmiraLevelMap::Check() {
-    if (!isFinished) Finish();
+    // A level already won or lost ignores it: the end comes once.
+    Finish();
 }
 
 void VolmiraLevelMap::Finish() {
