@@ -1,5 +1,7 @@
 #include "ads/panels/RemoveInterBtn.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "ads/panels/RemoveInterPanel.h"
@@ -18,9 +20,10 @@ namespace {
 
 constexpr float kWakeUpSeconds = 1;
 
-/// "65:00": bought pauses add up past the hour, so the minutes count on rather than start again at 00.
+/// "65:00": bought pauses add up past the hour, so the minutes count on rather than start again at 00. A saved end far
+/// ahead (a clock that was set back since) has more minutes than an int holds.
 std::string MinutesLeft(TimeSpan left) {
-    return fmt::format("{:02}:{:02}", static_cast<int>(left.TotalMinutes()), left.Seconds());
+    return fmt::format("{:02}:{:02}", static_cast<std::int64_t>(left.TotalMinutes()), left.Seconds());
 }
 
 }  // namespace

@@ -703,7 +703,9 @@ void PrefInfo::ClearIconDaily(int level) {
 // Seven-day login gift
 
 int PrefInfo::CurrentDailyIndex() {
-    return Prefs::GetInt(CurrentDailyIndexStr);
+    // The day picks a cell of the gift row: a damaged save starts the row anew rather than reach past it.
+    const int day = Prefs::GetInt(CurrentDailyIndexStr);
+    return day >= 0 && day <= kLastGiftDay ? day : 0;
 }
 
 void PrefInfo::SetCurrentDailyGiftIndex() {

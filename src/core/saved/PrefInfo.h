@@ -195,6 +195,7 @@ public:
     static void ClearIconDaily(int level);
 
     // Seven-day login gift
+    /// 0 to 6; a saved day outside the row reads as 0.
     static int CurrentDailyIndex();
     /// Counts a claimed gift and moves on to the next day of the row.
     static void SetCurrentDailyGiftIndex();

@@ -1,6 +1,7 @@
 #include "pet/needs/CoolDownPanel.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -43,7 +44,8 @@ void CoolDownPanel::Describe(Schema<CoolDownPanel>& schema) {
 }
 
 std::string CoolDownPanel::CountdownText(double secondsLeft) {
-    const int whole = static_cast<int>(std::max(0.0, secondsLeft));
+    // A saved end far ahead (a clock that was set back since) does not fit an int.
+    const auto whole = static_cast<std::int64_t>(std::max(0.0, secondsLeft));
     return fmt::format("Wait for {:02}:{:02}", whole / 60, whole % 60);
 }
 

@@ -27,7 +27,9 @@ float DrainDrop(double elapsedSeconds, int drainSeconds) {
 std::array<int, 4> ApplyDrain(double elapsedSeconds) {
     std::array<int, 4> whole{};
     for (int need = 0; need < 4; ++need) {
-        const float value = std::max(0.0f, PrefInfo::EmoBuilding(need) - DrainDrop(elapsedSeconds, DrainSeconds(need)));
+        // Clamped here and not only by the setter: a clock set back far enough would not fit the whole part.
+        const float value =
+            std::clamp(PrefInfo::EmoBuilding(need) - DrainDrop(elapsedSeconds, DrainSeconds(need)), 0.0f, kFullNeed);
         whole[need] = static_cast<int>(value);
         PrefInfo::SetEmoBuilding(need, value);
     }

@@ -14,7 +14,7 @@ int DrainSeconds(int need);
 /// back gives a negative drop and raises the need.
 float DrainDrop(double elapsedSeconds, int drainSeconds);
 
-/// Lowers the four saved needs by what `elapsedSeconds` took, never below 0, and gives their whole parts.
+/// Lowers the four saved needs by what `elapsedSeconds` took, within 0 to 100, and gives their whole parts.
 std::array<int, 4> ApplyDrain(double elapsedSeconds);
 
 }  // namespace slurpkin

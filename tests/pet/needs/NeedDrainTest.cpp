@@ -50,6 +50,14 @@ TEST_F(NeedDrainTest, ADropIsAtMostAWholeNeed) {
     EXPECT_FLOAT_EQ(DrainDrop(30, 60), 50);
 }
 
+TEST_F(NeedDrainTest, ALeaveTimeCenturiesAheadOfTheClockFillsTheNeedsAndNoMore) {
+    SetDrainTimes(60, 60, 40, 30);
+    SetNeeds(50);
+    const double yearsBack = (DateTime(2026, 3, 10) - DateTime(9999, 12, 31)).TotalSeconds();
+    EXPECT_EQ(ApplyDrain(yearsBack), (std::array<int, 4>{100, 100, 100, 100}));
+    EXPECT_FLOAT_EQ(PrefInfo::EmoBuilding(3), 100);
+}
+
 TEST_F(NeedDrainTest, AMissingOrBrokenDrainTimeIsItsDefaultAndNeverMakesNaN) {
     SetDrainTimes(0, -5, 0, 0);
     PrefInfo::SetCoolDownEmo(3, 0);

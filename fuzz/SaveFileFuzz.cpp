@@ -1,0 +1,62 @@
+// The save file itself, as the game opens it at start: whatever the bytes, the start goes on, from the save, from
+// its backup or anew, and never ends because of them. What it then holds is written back and read again unchanged.
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "Readers.h"
+#include "platform/desktop/SqlitePreferences.h"
+
+namespace slurpkin::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder of this process's own, emptied for each input. The save waits for the disk at each commit, so it is in
+/// memory where the system offers a folder there.
+fs::path DataFolder() {
+    static const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    static const fs::path folder = base / fmt::format("slurpkin-save-fuzz-{}", getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// Opens the save as the start does; a save that stops the start is a finding.
+std::optional<SqlitePreferences> Open(const std::string& path) {
+    try {
+        return std::optional<SqlitePreferences>(std::in_place, path);
+    } catch (const std::exception& error) {
+        Require(false, "the start ends on the save: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+}  // namespace slurpkin::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace slurpkin;
+    using namespace slurpkin::fuzz;
+
+    const std::string path = DataFolder() / "prefs.db";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+
+    World world;
+    std::optional<SqlitePreferences> save = Open(path);
+    const Provided<Preferences> provided(*save);
+    ReadAsTheGameDoes();
+    save->Flush();
+
+    // The file holds what the game holds, and gives it back at the next start.
+    const MemoryPreferences::Values onDisk = SaveFile(path, SaveFile::Access::Read).ReadAll();
+    Require(onDisk.contains("LastSpinTime"), "a value that the start wrote was not saved");
+    const std::optional<SqlitePreferences> reopened = Open(path);
+    for (const auto& [key, value] : onDisk) {
+        Require(save->Find(key) != nullptr && *save->Find(key) == value, "{} was saved otherwise than held", key);
+        Require(reopened->Find(key) != nullptr && *reopened->Find(key) == value, "{} did not come back", key);
+    }
+    return 0;
+}
