@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -95,16 +96,20 @@ Task<> OfferMoreRoom() {
     co_await WaitUntil([closed] { return *closed; });
 }
 
-Task<> GiveGems(int gems) {
-    FlyGems(kFlyingIcons, Creature(), gems, kRewardSound);
-    co_return;
+// The wheel's balances are saved before anything flies, so that a game closed during a pop-up or a flight keeps
+// them; the flight only brings the counter up to the saved balance.
+
+void GiveGems(int gems) {
+    PrefInfo::SetHint(static_cast<int>(std::min<int64_t>(int64_t{PrefInfo::TotalHint()} + gems, INT32_MAX)));
+    FlyGems(kFlyingIcons, Creature(), 0, kRewardSound);
 }
 
 /// What an exhausted pool gives instead: a message, then 30 coins shown and flown in.
 Task<> ExchangeForCoins(std::string message, Sprite coinSprite) {
     co_await ShowMessage(std::move(message));
+    PrefInfo::AddCoin(kExchangeCoins);
     co_await ShowReward({coinSprite}, kExchangeCoins);
-    FlyCoins(kFlyingIcons, Creature(), kExchangeCoins, kRewardSound);
+    FlyCoins(kFlyingIcons, Creature(), 0, kRewardSound);
 }
 
 Task<Sprite> LoadIcon(SpriteRef reference) {
@@ -146,7 +151,7 @@ Task<> GiveClothesSet(CloseWheel closeWheel) {
     if (set < 0) {
         closeWheel();
         co_await ShowMessage(std::string(kNoSetLeftText));
-        co_await GiveGems(kNoSetLeftGems);
+        GiveGems(kNoSetLeftGems);
         co_return;
     }
     int duplicates = 0;
@@ -162,7 +167,7 @@ Task<> GiveClothesSet(CloseWheel closeWheel) {
     PlayReward();
     if (duplicates <= 0) co_return;
     co_await ShowMessage("Duplicate items! \nExchange to " + std::to_string(duplicates) + " gem");
-    co_await GiveGems(duplicates);
+    GiveGems(duplicates);
 }
 
 Task<> ShowItem(const DataItems& item, int amount, CloseWheel closeWheel) {
@@ -200,9 +205,10 @@ Task<> GiveCharacter(int amount, Sprite coinSprite, CloseWheel closeWheel) {
 Task<> Grant(Reward reward, Sprite coinSprite, CloseWheel closeWheel) {
     switch (reward.type) {
         case SpinPetPanel::TypeRewardPet::Coin:
+            PrefInfo::AddCoin(reward.amount);
             closeWheel();
             co_await ShowReward({reward.icon}, reward.amount);
-            FlyCoins(kFlyingIcons, Creature(), reward.amount, kRewardSound);
+            FlyCoins(kFlyingIcons, Creature(), 0, kRewardSound);
             break;
         case SpinPetPanel::TypeRewardPet::SpinTicket:
             CoinManager::Instance->AddGem(reward.amount);
