@@ -14,7 +14,7 @@ using Credit = void (CoinManager::*)(int);
 void Fly(int type, Credit credit, int icons, const GameObject* from, int amount, RewardSound sound,
          std::function<void()> then) {
     auto onArrival = [credit, amount, sound, then = std::move(then)] {
-        PlaySound(sound.name, sound.volume);
+        if (sound.volume > 0) PlaySound(sound.name, sound.volume);
         (*CoinManager::Instance.*credit)(amount);
         if (then) then();
     };

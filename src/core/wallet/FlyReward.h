@@ -16,6 +16,8 @@ struct RewardSound {
 
 inline constexpr RewardSound kCoinSound{SFX::coinSFX, 0.5f};
 inline constexpr RewardSound kRewardSound{SFX::rewardSFX, 1};
+/// For a reward whose sound was played as it set off.
+inline constexpr RewardSound kNoSound{SFX::coinSFX, 0};
 
 /// Flies `icons` coins from an object into the top bar; then sounds, credits `amount` and calls `then`. It holds only
 /// values, so the reward arrives even when the panel that gave it has closed. An amount of 0 brings the counter up to

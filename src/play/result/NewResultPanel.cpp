@@ -252,9 +252,10 @@ void NewResultPanel::OnReward(Ref<NewResultPanel> self, Payment payment) {
 
 void NewResultPanel::OnReward2(Ref<NewResultPanel> self, Payment payment) {
     if (self) self->watchAdsBtn2->interactable = false;
+    // The wheel's coins ring once, as they set off.
     PlaySound(SFX::coinSFX, kPayVolume);
     // The next drink starts only from this panel, and only while nothing else has taken it.
-    FlyCoins(kFlyingIcons, self ? &self->Object() : nullptr, payment.coins, kCoinSound, [self, payment] {
+    FlyCoins(kFlyingIcons, self ? &self->Object() : nullptr, payment.coins, kNoSound, [self, payment] {
         if (self) self->Retry();
         if (payment.gems > 0) CoinManager::Instance->AddHint(payment.gems);
     });
