@@ -141,7 +141,8 @@ void InventoryPanel::ShowDes(const std::vector<ShopItemData>& data, int /*tab*/,
     if (index >= 0) previewImg->sprite = list.All()[index]->GetSprite();
     previewImg->Object().SetActive(true);
     sell1->SetActive(true);
-    sell2->SetActive(true);
+    // A unit that sells for nothing, free or paid for by a video, is not worth a video to double.
+    sell2->SetActive(record.sellCoin > 0);
 }
 
 int InventoryPanel::GetIndex() const {
