@@ -108,11 +108,16 @@ void SpinPanelOld::SetUp() {
         maskBtn1->SetActive(true);
         ShowUsedFreeSpin();
     } else {
-        freeSpin->Object().SetActive(true);
-        freeSpin->interactable = true;
-        adsSpin->Object().SetActive(false);
-        onCountdownText->Object().SetActive(false);
+        OfferFreeSpin();
     }
+}
+
+void SpinPanelOld::OfferFreeSpin() {
+    maskBtn1->SetActive(false);
+    freeSpin->Object().SetActive(true);
+    freeSpin->interactable = true;
+    adsSpin->Object().SetActive(false);
+    onCountdownText->Object().SetActive(false);
 }
 
 void SpinPanelOld::ShowUsedFreeSpin() {
@@ -135,9 +140,13 @@ Task<> SpinPanelOld::Countdown() {
         const TimeSpan countdown = nextDay - Now();
         // Past midnight the text reads "00:00:00".
         onCountdownText->SetText(HoursMinutesSeconds(countdown));
-        if (countdown <= TimeSpan{}) co_return;
+        if (countdown <= TimeSpan{}) break;
         co_await Delay(kCountdownSeconds);
     }
+    // A new day has a free spin of its own, also for a wheel left open over midnight; a video spin that is still
+    // turning finishes first.
+    co_await WaitUntil([this] { return !spinning; });
+    if (!UsedFreeSpinToday()) OfferFreeSpin();
 }
 
 // Spinning

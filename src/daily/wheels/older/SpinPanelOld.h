@@ -46,6 +46,7 @@ private:
     Task<> Countdown();
     void StartCountdown();
     void ShowUsedFreeSpin();
+    void OfferFreeSpin();
 
     Ref<Text> onCountdownText;
     Ref<Button> freeSpin;
