@@ -34,6 +34,8 @@ SLURPKIN_COMPONENT(DIYModePanel);
 void DIYModePanel::Describe(Schema<DIYModePanel>& schema) {
     schema.Base<Panel>();
     schema.Field("mess", &DIYModePanel::mess);
+    schema.Field("titleText", &DIYModePanel::titleText);
+    schema.Field("coolDownTitle", &DIYModePanel::coolDownTitle);
     schema.Field("adBtn", &DIYModePanel::adBtn);
     schema.Field("content", &DIYModePanel::content);
     schema.Field("coolDownSize", &DIYModePanel::coolDownSize);
@@ -49,6 +51,7 @@ void DIYModePanel::SetUp(const std::string& text, bool closeToCoolDown, Panel* o
     if (text.empty()) {
         adBtn->Object().SetActive(false);
         content->SetSize(coolDownSize);
+        titleText->SetText(coolDownTitle);
     } else {
         mess->SetText(text);
     }

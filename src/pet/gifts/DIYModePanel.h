@@ -28,6 +28,9 @@ public:
 
 private:
     Ref<Text> mess;
+    /// The ribbon's title, which the cool-down's form changes: a pet still calming down is no shortage of gems.
+    Ref<Text> titleText;
+    std::string coolDownTitle;
     Ref<Button> adBtn;
     Ref<GameObject> content;
     Vec2 coolDownSize{825, 1190};
