@@ -108,7 +108,7 @@ void ResultChallengePanel::AskForVideo(void (*grant)(Ref<ResultChallengePanel>),
         },
         std::move(eventName),
         [self] {
-            if (!self) return;
+            if (!self || self->closing) return;
             self->waitingVideo = false;
             self->canClick = true;
         });
@@ -118,6 +118,13 @@ void ResultChallengePanel::AskForVideo(void (*grant)(Ref<ResultChallengePanel>),
                         self->waitingVideo = false;
                         self->canClick = true;
                     });
+}
+
+void ResultChallengePanel::Close() {
+    closing = true;
+    waitingVideo = false;
+    canClick = false;
+    NewPanel::Close();
 }
 
 void ResultChallengePanel::OnReward(Ref<ResultChallengePanel> self) {

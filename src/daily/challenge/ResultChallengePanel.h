@@ -22,6 +22,9 @@ public:
     void SetUp(int level, bool isWin);
     void CheckResult(int level);
     void OnBack() override {}
+    /// Closing ends any wait for a video's answer: a late refusal or the no-answer fallback must not give a closing
+    /// panel its buttons back.
+    void Close() override;
 
     void OnClickNExt();
     void OnClickReplay();
@@ -49,6 +52,7 @@ private:
     Sprite y;
     bool canClick = false;
     bool waitingVideo = false;
+    bool closing = false;
 };
 
 }  // namespace slurpkin
