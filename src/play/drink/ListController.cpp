@@ -209,7 +209,8 @@ void ListController::DeativeBtn() {
     PrefInfo::ClearCurId(ToInt(TypeItems::liquid));
     PrefInfo::ClearCurId(ToInt(TypeItems::toppin));
     ShowNextOrDone(false);
-    CheckBtn();
+    // The cup's tab is still the one being chosen on, so it keeps the selecting look beside the others' done looks.
+    RefreshTabs();
 }
 
 void ListController::DeActiveBtn() const {
