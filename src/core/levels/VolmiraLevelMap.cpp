@@ -13,6 +13,7 @@ constexpr float kLoseVolume = 0.8f;
 /// Long enough for the groan to be heard before the level starts over.
 constexpr float kLoseSeconds = 1;
 constexpr float kWaitSeconds = 1;
+constexpr int kStarsForASolve = 3;
 
 }  // namespace
 
@@ -58,7 +59,10 @@ void VolmiraLevelMap::Check() {
 }
 
 void VolmiraLevelMap::Finish() {
-    if (End()) GameController::Instance->FinishLevel();
+    if (!End()) return;
+    // A solved puzzle earns all its stars, which the session pays as coins.
+    GameController::Instance->currentStar = kStarsForASolve;
+    GameController::Instance->FinishLevel();
 }
 
 void VolmiraLevelMap::Lose() {

@@ -37,6 +37,8 @@ namespace slurpkin {
 namespace {
 
 constexpr float kDuckMusicAfterSeconds = 1.2f;
+/// The in-level panel's default wait before the result.
+constexpr float kMapResultAfterSeconds = 0.5f;
 constexpr float kHomeDelaySeconds = 0.1f;
 constexpr int kCoinsPerStar = 10;
 constexpr int kConsolationCoins = 2;
@@ -93,7 +95,7 @@ void GameController::PrepareLevel(int level, GameMode mode) {
     currentMode = mode;
     currentLevel = level;
     // A drink level takes the place of a puzzle map that was being played.
-    if (levelManager->selectedLevelMap) levelManager->selectedLevelMap->Deactive();
+    PutMapAway();
     PanelManager::Open<NewGameUI>();
     if (NewSettingPanel::Instance) NewSettingPanel::Instance->Deactive();
     isPlaying = true;
@@ -110,7 +112,18 @@ void GameController::Close() {
     winning.Stop();
     Time::SetScale(1);
     ClosePanelToHome();
+    // The home is no place for a puzzle map either.
+    PutMapAway();
     isPlaying = false;
+}
+
+bool GameController::PlaysMap() const {
+    const Ref<LevelMap>& map = levelManager->selectedLevelMap;
+    return map && map->Object().ActiveSelf();
+}
+
+void GameController::PutMapAway() const {
+    if (PlaysMap()) levelManager->selectedLevelMap->Deactive();
 }
 
 void GameController::ClosePanelToHome() {
@@ -146,7 +159,14 @@ void GameController::DoShowWin() {
 Task<> GameController::WinSequence() {
     if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayWinClip();
     co_await Delay(timeWaitShowWin);
-    if (NewGameUI::Instance) NewGameUI::Instance->ShowResult(currentEarnedCoin, currentEarnedCoinKitchen);
+    if (NewGameUI::Instance) {
+        NewGameUI::Instance->ShowResult(currentEarnedCoin, currentEarnedCoinKitchen);
+    } else if (PlaysMap()) {
+        // A puzzle map plays without the in-level panel: its result follows after the panel's own pause, and pays
+        // the stars' coins in either economy.
+        co_await Delay(kMapResultAfterSeconds);
+        NewGameUI::OpenResult(currentEarnedCoin, currentEarnedCoin);
+    }
     co_await Delay(kDuckMusicAfterSeconds);
     SoundManager::Instance->StopMusic();
 }

@@ -67,6 +67,8 @@ public:
 private:
     void BeginLevel(int level, GameMode mode);
     Task<> WinSequence();
+    bool PlaysMap() const;
+    void PutMapAway() const;
     int ResultDigit(int level) const;
     void UnlockNextLevel() const;
     void StoreResult(int stars) const;

@@ -357,10 +357,14 @@ void NewGameUI::ShowResult(int earnedCoin, int earnedCoinKitchen) {
 
 Task<> NewGameUI::DoShowResult(int earnedCoin, int earnedCoinKitchen) {
     co_await Delay(timeActiveResultPanel);
+    OpenResult(earnedCoin, earnedCoinKitchen);
+}
+
+void NewGameUI::OpenResult(int earnedCoin, int earnedCoinKitchen) {
     SoundManager::Instance->PlaySFX(SFX::clap, 1, kClapDelaySeconds);
     const int coins = PrefInfo::isUsingKitchen() ? earnedCoinKitchen : earnedCoin;
     // A drink's result is level -1.
-    PanelManager::GetPanel<NewResultPanel>([coins, self = Ref(this)](NewResultPanel& result) {
+    PanelManager::GetPanel<NewResultPanel>([coins, self = Instance](NewResultPanel& result) {
         result.SetUp(coins, -1, 0, -1);
         if (self) self->Deactive();
     });

@@ -56,6 +56,8 @@ public:
 
     /// Opens the result once the win has been heard.
     void ShowResult(int earnedCoin, int earnedCoinKitchen);
+    /// The clap and the result, which then takes the place of the open panel, if there is one.
+    static void OpenResult(int earnedCoin, int earnedCoinKitchen);
     void ShowResultFail(int level, int earnedCoin);
     /// Flies the kitchen button from `icon`, a point of the world, to its place.
     void ShowTutNewMode(Vec2 icon);
