@@ -64,7 +64,8 @@ SaveFile::SaveFile(const std::string& path, Access access) {
 }
 
 MemoryPreferences::Values SaveFile::ReadAll() {
-    const Statement check = Prepare("PRAGMA quick_check(1)");
+    // The full check: the quick one misses keys out of order, where a write would add a row beside the one read.
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error("the file fails its integrity check", true);
 
     MemoryPreferences::Values values;

@@ -114,14 +114,21 @@ TEST_F(SqlitePreferencesTest, KilledAtAnyMomentItKeepsEveryCompletedFrameWhole) 
 
 TEST_F(SqlitePreferencesTest, DamagedFileIsSetAsideForTheBackup) {
     Save("Coin", 40);
+    Save("Hint", 7);
     ASSERT_EQ(Saved("Coin"), Value(40));
     const std::string name = std::filesystem::path(path).filename();
     const std::string sound = folder.Read(name);
     const std::string scribbled = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xff');
+    // Every page whole, but two keys swapped and so out of order: a write would add a second "Coin" beside the one
+    // that is read.
+    std::string unordered = sound;
+    const std::size_t coin = unordered.rfind("Coin");
+    const std::size_t hint = unordered.rfind("Hint");
+    unordered.replace(coin, 4, "Hint").replace(hint, 4, "Coin");
 
     int damages = 0;
     for (const std::string& damaged :
-         {std::string("not a database"), std::string(), sound.substr(0, 5000), scribbled}) {
+         {std::string("not a database"), std::string(), sound.substr(0, 5000), scribbled, unordered}) {
         folder.Write(name, damaged);
         EXPECT_EQ(Saved("Coin"), Value(40)) << "damage " << damages;
         EXPECT_EQ(folder.Read(name + ".damaged-" + std::to_string(++damages)), damaged);
