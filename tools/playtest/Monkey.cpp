@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,6 @@
 namespace slurpkin::playtest {
 namespace {
 
-constexpr double kStuckSeconds = 120;
 // More than any catalogue holds.
 constexpr int kStockIds = 32;
 constexpr int kRooms = 4;
@@ -45,12 +45,32 @@ void RequireSoundBalances() {
     }
 }
 
+/// An object's place in the tree, told apart from siblings of the same name.
+std::string PlaceOf(const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    if (parent == nullptr) return {};
+    return fmt::format("{}/{}@{}", PlaceOf(*parent), object.name, object.SiblingIndex());
+}
+
+/// The buttons and the touchable things of the world, visible or not.
+std::vector<const GameObject*> Tappables() {
+    std::vector<const GameObject*> objects;
+    for (const Button* button : Use<Scene>().FindAll<Button>()) objects.push_back(&button->Object());
+    for (const Collider* collider : Physics::Colliders()) objects.push_back(&collider->Object());
+    return objects;
+}
+
+std::optional<Vec2> ReachIfVisible(const GameObject& object) {
+    return IsVisible(object) ? Finger::Reach(object) : std::nullopt;
+}
+
 }  // namespace
 
 Monkey::Monkey(Player& player) : player(player), game(player.GetGame()), chance(~game.GetOptions().seed) {}
 
 void Monkey::Run(double seconds) {
-    lastChange = game.Seconds();
+    watch.Begin(OpenPanels(), game.Seconds());
+    reached.insert(watch.Panels().begin(), watch.Panels().end());
     const double end = game.Seconds() + seconds;
     try {
         while (game.Seconds() < end) Step();
@@ -82,10 +102,17 @@ void Monkey::Step() {
     constexpr int kTotalWeight = 1000;
     constexpr std::array kPauses{0.0, 0.1, 0.2, 0.3, 0.5, 0.8, 1.2};
 
-    int draw = chance.Range(0, kTotalWeight);
-    const Habit* habit = kHabits.data();
-    while ((draw -= habit->weight) >= 0) ++habit;
-    (this->*habit->act)();
+    // In the house with nothing open, a player now and then just watches the pet.
+    constexpr float kWatchingThePet = 0.03f;
+
+    if (watch.Panels().empty() && chance.Value() < kWatchingThePet) {
+        PutDown();
+    } else {
+        int draw = chance.Range(0, kTotalWeight);
+        const Habit* habit = kHabits.data();
+        while ((draw -= habit->weight) >= 0) ++habit;
+        (this->*habit->act)();
+    }
     Do(fmt::format("wait {}", OneOf(kPauses)));
     Watch();
 }
@@ -98,12 +125,10 @@ void Monkey::Do(const std::string& line) {
 void Monkey::Watch() {
     if (!game.IsRunning()) Do("start");
     RequireSoundBalances();
-    if (std::vector<std::string> now = OpenPanels(); now != openPanels) {
-        openPanels = std::move(now);
-        reached.insert(openPanels.begin(), openPanels.end());
-        lastChange = game.Seconds();
+    if (watch.See(OpenPanels(), game.Seconds())) reached.insert(watch.Panels().begin(), watch.Panels().end());
+    if (const std::optional<std::string> stuck = watch.Judge(game.Seconds(), [this] { return CountUntapped(); })) {
+        throw Failure("a panel to open or close", *stuck);
     }
-    if (game.Seconds() - lastChange > kStuckSeconds) throw Failure("a panel to open or close", "the game stuck");
 }
 
 void Monkey::SaveSteps() const {
@@ -118,25 +143,40 @@ std::string Monkey::Anywhere() {
     return PointText(Screen::Size() * Vec2{chance.Value(), chance.Value()});
 }
 
-std::string Monkey::SomewhereTappable() {
-    std::vector<const GameObject*> candidates;
-    for (const Button* button : Use<Scene>().FindAll<Button>()) candidates.push_back(&button->Object());
-    for (const Collider* collider : Physics::Colliders()) candidates.push_back(&collider->Object());
+std::string Monkey::SomewhereTappable(bool tapping) {
+    std::vector<const GameObject*> candidates = Tappables();
+    if (watch.IsRestless(game.Seconds())) {
+        std::vector<const GameObject*> untried = candidates;
+        std::erase_if(untried, [this](const GameObject* object) { return watch.WasTapped(PlaceOf(*object)); });
+        if (const std::optional<std::string> point = ReachOneOf(untried, tapping)) return *point;
+    }
+    return ReachOneOf(candidates, tapping).value_or(Anywhere());
+}
+
+std::optional<std::string> Monkey::ReachOneOf(std::vector<const GameObject*> candidates, bool tapping) {
     while (!candidates.empty()) {
         const GameObject* object = OneOf(candidates);
-        if (const std::optional<Vec2> point = IsVisible(*object) ? Finger::Reach(*object) : std::nullopt)
+        if (const std::optional<Vec2> point = ReachIfVisible(*object)) {
+            if (tapping) watch.Tapped(PlaceOf(*object));
             return PointText(*point);
+        }
         std::erase(candidates, object);
     }
-    return Anywhere();
+    return std::nullopt;
+}
+
+size_t Monkey::CountUntapped() const {
+    return static_cast<size_t>(std::ranges::count_if(Tappables(), [this](const GameObject* object) {
+        return !watch.WasTapped(PlaceOf(*object)) && ReachIfVisible(*object).has_value();
+    }));
 }
 
 void Monkey::TapSomething() {
-    Do("tap " + SomewhereTappable());
+    Do("tap " + SomewhereTappable(true));
 }
 
 void Monkey::DoubleTap() {
-    const std::string tap = "tap " + SomewhereTappable();
+    const std::string tap = "tap " + SomewhereTappable(true);
     Do(tap);
     Do(tap);
 }
@@ -158,6 +198,12 @@ void Monkey::Drag() {
 void Monkey::Linger() {
     constexpr std::array kSeconds{3, 6, 12};
     Do(fmt::format("wait {}", OneOf(kSeconds)));
+}
+
+// Long enough for both of the house's timed gifts, which come one after the other while no panel is open.
+void Monkey::PutDown() {
+    constexpr double kSeconds = 90;
+    Do(fmt::format("wait {}", kSeconds));
 }
 
 void Monkey::ChangeAds() {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Random.h"
+#include "playtest/StuckWatch.h"
+
+namespace slurpkin {
+class GameObject;
+}
 
 namespace slurpkin::playtest {
 
@@ -12,7 +18,8 @@ class Game;
 class Player;
 
 /// Plays at random, mostly on what can be tapped, and fails on a fault, on a negative balance or stock, and when the
-/// game is stuck. It acts only through script lines, so its steps can be replayed as a script.
+/// game is stuck: no panel has opened or closed for a long while although it has tapped everything there is to tap.
+/// It acts only through script lines, so its steps can be replayed as a script.
 class Monkey {
 public:
     explicit Monkey(Player& player);
@@ -30,6 +37,8 @@ private:
     void TapAnywhere();
     void Drag();
     void Linger();
+    /// Leaves the game be for a while, as a player who watches the pet.
+    void PutDown();
     void ChangeAds();
     void ChangeNetwork();
     void JumpClock();
@@ -39,7 +48,12 @@ private:
 
     /// Screen points, as a script writes them.
     std::string Anywhere();
-    std::string SomewhereTappable();
+    /// Somewhere that a press reaches a button or a touchable thing. Once the screen has stood unchanged for a while,
+    /// things not yet tapped on it come first, as a restless player tries what is left.
+    std::string SomewhereTappable(bool tapping = false);
+    std::optional<std::string> ReachOneOf(std::vector<const GameObject*> candidates, bool tapping);
+    /// How many of the things that can be tapped now have not been since the screen last changed.
+    size_t CountUntapped() const;
     template <class List>
     auto OneOf(const List& list) {
         return list[static_cast<size_t>(chance.Range(0, static_cast<int>(std::size(list))))];
@@ -50,8 +64,7 @@ private:
     Generator chance;
     std::vector<std::string> steps;
     std::set<std::string> reached;
-    std::vector<std::string> openPanels;
-    double lastChange = 0;
+    StuckWatch watch;
 };
 
 }  // namespace slurpkin::playtest
