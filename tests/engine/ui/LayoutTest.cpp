@@ -57,6 +57,25 @@ TEST_F(LayoutTest, TheCanvasFillsTheViewAndANarrowFitKeepsItsWidth) {
     }
 }
 
+// What is laid out to clear the bottom strip clears it on a narrow screen as well, and the top stays at the top.
+TEST_F(LayoutTest, ANarrowFitKeepsTheBottomStripWhole) {
+    GameObject& canvas = Build(
+        "{Canvas: {}, children: [{anchor: stretch, NarrowFit: {keepBottom: 150},"
+        " children: [{anchor: stretch-bottom, pivot: bottom, size: [0, 150]}]}]}");
+    GameObject& fit = canvas.Child(0);
+    for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(screen.y);
+        Screen::SetSize(screen);
+        RunFrames(1);
+        const Rect view = Camera::Main().View();
+        const float unitsPerWorld = kCanvasHeight / view.Size().y;
+        const Rect strip = fit.Child(0).WorldRect();
+        EXPECT_NEAR((strip.max.y - view.min.y) * unitsPerWorld, 150, 0.01f);
+        EXPECT_NEAR(fit.WorldRect().max.y, view.max.y, 0.001f);
+        EXPECT_NEAR(fit.WorldRect().min.x, view.min.x, 0.001f);
+    }
+}
+
 TEST_F(LayoutTest, AButtonsLabelShrinksOnlyWhenItMust) {
     GameObject& button = Build("{use: ui/VideoButton}");
     Text& label = *button.GetInChildren<Text>();
