@@ -250,24 +250,10 @@ void HomePet::SetUpItemBox(int tab) {
     itemBox->SetActive(true);
 }
 
-void HomePet::SetUpBoxToy() {
+void HomePet::SetUpBox(void (HomePet::*creatList)()) {
     curItem = 0;
     items.clear();
-    CreatListToy();
-    ShowItemAgain();
-}
-
-void HomePet::SetUpBoxFood() {
-    curItem = 0;
-    items.clear();
-    CreatListFood();
-    ShowItemAgain();
-}
-
-void HomePet::SetUpBoxBath() {
-    curItem = 0;
-    items.clear();
-    CreatListBath();
+    (this->*creatList)();
     ShowItemAgain();
 }
 

@@ -87,9 +87,11 @@ private:
     void ShowRoom(int id);
     void SetUpItemBox(int tab);
     // One kind of box, without showing or hiding the box itself.
-    void SetUpBoxToy();
-    void SetUpBoxFood();
-    void SetUpBoxBath();
+    void SetUpBoxToy() { SetUpBox(&HomePet::CreatListToy); }
+    void SetUpBoxFood() { SetUpBox(&HomePet::CreatListFood); }
+    void SetUpBoxBath() { SetUpBox(&HomePet::CreatListBath); }
+    /// Starts the list over from the given catalogue and shows its first item.
+    void SetUpBox(void (HomePet::*creatList)());
     void CreatListToy();
     void CreatListFood();
     void CreatListBath();
