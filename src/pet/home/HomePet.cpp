@@ -187,32 +187,28 @@ void HomePet::ShowRoom(int id) {
 
 // The menu of the house's own screens
 
-void HomePet::OnClickFurniture() {
+template <class Screen, class... Args>
+void HomePet::OpenScreen(Args... args) {
     if (!ClickOnce(canClick)) return;
     Deactive();
-    PanelManager::Open<FurniturePanel>();
+    PanelManager::Open<Screen>(args...);
     AskForInterstitial();
+}
+
+void HomePet::OnClickFurniture() {
+    OpenScreen<FurniturePanel>();
 }
 
 void HomePet::OnClickDress() {
-    if (!ClickOnce(canClick)) return;
-    Deactive();
-    PanelManager::Open<DressPanel>();
-    AskForInterstitial();
+    OpenScreen<DressPanel>();
 }
 
 void HomePet::OnClickShop() {
-    if (!ClickOnce(canClick)) return;
-    Deactive();
-    PanelManager::Open<ShopPanel>(0);
-    AskForInterstitial();
+    OpenScreen<ShopPanel>(0);
 }
 
 void HomePet::OnClickInventory() {
-    if (!ClickOnce(canClick)) return;
-    Deactive();
-    PanelManager::Open<InventoryPanel>();
-    AskForInterstitial();
+    OpenScreen<InventoryPanel>();
 }
 
 void HomePet::OnClickDrinkNew() {

@@ -84,6 +84,9 @@ private:
     static constexpr float kPetTutorialIconSize = 157;
     static uint64_t ClockSeed();
 
+    /// Leaves the house, after one tap, for one of its own screens, which it passes these arguments.
+    template <class Screen, class... Args>
+    void OpenScreen(Args... args);
     void ShowRoom(int id);
     void SetUpItemBox(int tab);
     // One kind of box, without showing or hiding the box itself.
