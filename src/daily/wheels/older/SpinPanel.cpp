@@ -10,6 +10,7 @@
 #include "core/kit/MixArray.h"
 #include "core/kit/MyDebug.h"
 #include "core/kit/Navigation.h"
+#include "core/kit/TimeText.h"
 #include "core/kit/Vibration.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/GrantAfterVideo.h"
@@ -59,10 +60,6 @@ void PlaySfx(const AudioClip& clip, float volume = 1) {
 
 TimeSpan SinceFreeSpin() {
     return Now() - PrefInfo::GetLastSpinTime();
-}
-
-std::string TwoDigits(int number) {
-    return fmt::format("{:02}", number);
 }
 
 bool IsOwnedHero(const RewardData& reward) {
@@ -334,9 +331,7 @@ void SpinPanel::ShowWait() {
         if (adSpinBtn->Object().ActiveSelf()) ShowOnly(freeSpinBtn.Get());
         return;
     }
-    timeText->SetText(Localization::Get("/Common/FreeSpinIn", "Free Spin in") +
-                      fmt::format("\n{0}:{1}:{2}", TwoDigits(static_cast<int>(left.TotalHours())),
-                                  TwoDigits(left.Minutes()), TwoDigits(left.Seconds())));
+    timeText->SetText(Localization::Get("/Common/FreeSpinIn", "Free Spin in") + "\n" + HoursMinutesSeconds(left));
 }
 
 // Leaving
