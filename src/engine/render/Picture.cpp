@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -23,6 +24,17 @@ uint8_t Mean(int a, int b, int c, int d) {
     return static_cast<uint8_t>((a + b + c + d + 2) / 4);
 }
 
+using DecodedRows = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+/// The decoder's rows run from the top; a picture's from the bottom.
+Picture FromDecoded(const DecodedRows& bytes, int width, int height) {
+    Picture picture(width, height);
+    const size_t stride = static_cast<size_t>(width) * kChannels;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&picture.At(0, height - 1 - row), bytes.get() + row * stride, stride);
+    return picture;
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -32,14 +44,20 @@ Pixel Pixel::From(Color color) {
 
 Picture Picture::LoadPng(const std::string& path) {
     int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-        stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
+    const DecodedRows bytes(stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
     if (!bytes) throw std::runtime_error(path + ": cannot be read as a picture");
-    Picture picture(width, height);
-    const size_t stride = static_cast<size_t>(width) * kChannels;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&picture.At(0, height - 1 - row), bytes.get() + row * stride, stride);
-    return picture;
+    return FromDecoded(bytes, width, height);
+}
+
+Picture Picture::DecodePng(std::string_view png) {
+    if (png.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw std::runtime_error("a picture's bytes are too many to read");
+    int width = 0, height = 0;
+    const DecodedRows bytes(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                                  static_cast<int>(png.size()), &width, &height, nullptr, kChannels),
+                            stbi_image_free);
+    if (!bytes) throw std::runtime_error("the bytes cannot be read as a picture");
+    return FromDecoded(bytes, width, height);
 }
 
 std::vector<uint8_t> Picture::RgbBytes() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -28,6 +29,8 @@ public:
 
     /// Takes the file's bytes as they are. Throws when it cannot be read.
     static Picture LoadPng(const std::string& path);
+    /// The same from a PNG file's bytes in memory.
+    static Picture DecodePng(std::string_view png);
     /// What a PNG file keeps of each pixel. The screen is opaque, so a picture of it needs no alpha.
     enum class Channels { Rgba, Rgb };
 

@@ -73,7 +73,7 @@ Task<> HouseShareSheet::Run(Request request, Done done) const {
     const std::optional<std::string> png = ReadFile(request.picture);
     Picture picture;
     try {
-        if (png) picture = Picture::LoadPng(request.picture);
+        if (png) picture = Picture::DecodePng(*png);
     } catch (const std::exception& error) {
         Log::Warning("The picture to share cannot be read: {}", error.what());
     }
