@@ -29,7 +29,7 @@ void DrawMask::Start() {
 void DrawMask::SetUp() {
     pivot = {0.5f, 0.5f};
     m_customText->SetUpTexture(*TARGET);
-    mask->sprite = CreatSprite();
+    UpdateSprite();
     Object().SetPosition(TARGET->Object().Position());
     m_customText->SetOriginalPos(cam->WorldToScreenPoint(Object().Position()));
     if (box) box->size = mask->Bounds().Size() / Object().WorldScale();
@@ -65,7 +65,9 @@ void DrawMask::SetSprite(Vec2 mousepos) {
 }
 
 void DrawMask::UpdateSprite() {
-    mask->sprite = CreatSprite();
+    // The texture changes in place and the renderer follows its pixels, so a sprite over it is built only once the
+    // texture itself has been replaced, at set-up.
+    if (!mask->sprite || mask->sprite.GetTexture() != m_customText->GetTextTure()) mask->sprite = CreatSprite();
 }
 
 void DrawMask::UpdateTexture(Vec2 mousepos) {
@@ -77,7 +79,7 @@ void DrawMask::UpdateTexture(Vec2 mousepos) {
 
 void DrawMask::Clear() {
     m_customText->Clear();
-    mask->sprite = CreatSprite();
+    UpdateSprite();
     Object().name = "Original";
     oldmouse = Vec2{0};
 }

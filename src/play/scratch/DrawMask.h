@@ -24,6 +24,7 @@ public:
     Sprite CreatSprite() const;
     /// Stamps at that screen position.
     void SetSprite(Vec2 mousepos);
+    /// Lets the mask show the current texture.
     void UpdateSprite();
     void UpdateTexture(Vec2 mousepos);
     void Clear();

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteMask.h"
 #include "engine/ui/PointerTest.h"
 #include "play/scratch/DrawMask.h"
 #include "play/scratch/TextureCustom.h"
@@ -27,6 +28,9 @@ protected:
 
 TEST_F(DrawMaskTest, RubbingRevealsAlongTheStrokeOnlyOverTheCardAndLettingGoCoversItAgain) {
     RunFrames(2);
+    const Sprite& shown = maskObject.Get<SpriteMask>()->sprite;
+    const Sprite overTheMask = shown;
+    EXPECT_EQ(overTheMask.GetTexture(), mask.GetTextTure());
     Press(middle + Vec2{-200, 0});
     MoveTo(middle, 8);
     const int stroke = Revealed();
@@ -45,6 +49,7 @@ TEST_F(DrawMaskTest, RubbingRevealsAlongTheStrokeOnlyOverTheCardAndLettingGoCove
     Release();
     EXPECT_EQ(Revealed(), 0);
     EXPECT_EQ(maskObject.name, "Original");
+    EXPECT_EQ(shown, overTheMask) << "the texture changes in place, so one sprite over it serves every stroke";
     MoveTo(middle, 8);
     EXPECT_EQ(Revealed(), 0) << "a pointer that is not held reveals nothing";
 }
