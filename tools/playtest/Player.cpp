@@ -232,7 +232,7 @@ Amiss LookAtPicture(const std::string& path, const std::string& wantedSize) {
     } catch (const std::exception& error) {
         return fmt::format("no PNG: {}", error.what());
     }
-    const std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
+    std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
     if (size != wantedSize) return size;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {

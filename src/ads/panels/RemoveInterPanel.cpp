@@ -19,9 +19,10 @@
 namespace slurpkin {
 namespace {
 
-constexpr std::string_view kDefaultMinutes = "2,6";
+/// The short and the long pause, for the remote text "2,6" or for one that is missing or makes no sense.
+constexpr std::pair<int, int> kDefaultMinutes{2, 6};
 
-/// The short and the long pause, from a text such as the default.
+/// The short and the long pause, from a text such as "2,6".
 std::optional<std::pair<int, int>> ReadMinutes(std::string_view text) {
     const auto minutes = ParseIntList(text);
     if (!minutes || minutes->size() < 2 || minutes->at(0) <= 0 || minutes->at(1) <= 0) return std::nullopt;
@@ -30,7 +31,7 @@ std::optional<std::pair<int, int>> ReadMinutes(std::string_view text) {
 
 /// A remote text that makes no sense gives way to the default, so that the offer still opens.
 std::pair<int, int> OfferedMinutes() {
-    return ReadMinutes(Prefs::GetString("Time_RemoveInter", kDefaultMinutes)).value_or(*ReadMinutes(kDefaultMinutes));
+    return ReadMinutes(Prefs::GetString("Time_RemoveInter")).value_or(kDefaultMinutes);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ int DefaultSelection(int type) {
     constexpr int kCharacterType = 6;
     // The iOS build starts with the birdie.
     constexpr int kIOSCharacter = 20;
-    if (type == kCharacterType && IngameController::Instance && IngameController::Instance->_IsIOS) {
+    if (type == kCharacterType && IngameController::Instance && IngameController::Instance->isIOS) {
         return kIOSCharacter;
     }
     return type >= 0 && type <= kStrawType ? -1 : 0;

@@ -121,6 +121,7 @@ void DailyChallengeManager::ChooseCharacters() {
     }
     // Each character gets a random key; the three lowest keys ask.
     std::vector<std::pair<float, int>> keyed;
+    keyed.reserve(iconMonsters.size());
     for (int id = 0; id < static_cast<int>(iconMonsters.size()); ++id) keyed.emplace_back(Random::Value(), id);
     std::ranges::stable_sort(keyed, {}, &std::pair<float, int>::first);
     for (int level = 0; level < kLevels; ++level) PrefInfo::SetIconDailyID(level, keyed[level].second);
@@ -171,6 +172,7 @@ Task<> DailyChallengeManager::LoadAllSprite() {
 Task<> DailyChallengeManager::LoadAtlases(std::map<int, AtlasRef> assets) {
     const int generation = ++loadGeneration;
     std::vector<Task<>> loads;
+    loads.reserve(assets.size());
     for (const auto& [type, reference] : assets) {
         loads.push_back([](DailyChallengeManager* self, int type, AtlasRef reference, int generation) -> Task<> {
             SpriteAtlas loaded = co_await AddressManager::LoadAssync(reference);

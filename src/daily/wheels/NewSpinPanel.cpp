@@ -137,10 +137,12 @@ void NewSpinPanel::SetUpForPlatform() {
         for (const Ref<RowController>& row : rows) row->SetUp();
         return;
     }
+    const std::vector<SlotReward> items = ItemSlots(kWheelItems, nullptr);
     std::vector<SlotReward> list;
+    list.reserve(kTicketTier + 1 + items.size());
     for (int tier = 0; tier < kTicketTier; ++tier) list.push_back({coinSprite, data[tier].amount});
     list.push_back({ticketSprite, data[kTicketTier].amount});
-    for (const SlotReward& item : ItemSlots(kWheelItems, nullptr)) list.push_back(item);
+    list.insert(list.end(), items.begin(), items.end());
     spinCtrl->SetUp(list);
 }
 

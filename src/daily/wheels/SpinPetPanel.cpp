@@ -161,6 +161,7 @@ Task<> GiveClothesSet(CloseWheel closeWheel) {
         if (PrefInfo::IsUnlockPetItem(slot, set)) duplicates += kGemsPerDuplicate;
         PrefInfo::SetUnlockPetItem(slot, set);
     }
+    icons.reserve(pieces.size());
     for (const ItemPet& piece : pieces) icons.push_back(co_await LoadIcon(piece.assetIco));
     closeWheel();
     co_await ShowReward(std::move(icons), 0);
@@ -280,6 +281,7 @@ void SpinPetPanel::SetUp() {
 
 void SpinPetPanel::SetList() {
     std::vector<std::pair<float, RewardPetSpin>> keyed;
+    keyed.reserve(rewards.size());
     for (RewardPetSpin& reward : rewards) keyed.emplace_back(Random::Value(), std::move(reward));
     std::ranges::stable_sort(keyed, {}, &std::pair<float, RewardPetSpin>::first);
     for (size_t i = 0; i < rewards.size(); ++i) rewards[i] = std::move(keyed[i].second);

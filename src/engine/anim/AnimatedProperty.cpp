@@ -89,7 +89,7 @@ AnimatedValue AnimatedProperty::Read(const DataNode& node) const {
     if (std::holds_alternative<Vec2>(rest)) return node.AsVec2();
     if (std::holds_alternative<Color>(rest)) return node.AsColor();
     if (std::holds_alternative<bool>(rest)) return node.AsBool();
-    const Sprite sprite = SpriteLibrary::Get().Find(node.AsText());
+    Sprite sprite = SpriteLibrary::Get().Find(node.AsText());
     if (!sprite) node.Fail(fmt::format("there is no sprite '{}'", node.text));
     return sprite;
 }
@@ -112,9 +112,11 @@ void AnimatedProperty::Set(const AnimatedValue& value) {
         case Channel::Move:
             for (const int axis : {0, 1}) Offset(axis, std::get<Vec2>(value)[axis]);
             return;
-        case Channel::Rotation:
-            underlays[0].written = underlays[0].Base(object->LocalRotation()) + std::get<float>(value);
-            return object->SetLocalRotation(*underlays[0].written);
+        case Channel::Rotation: {
+            const float rotation = underlays[0].Base(object->LocalRotation()) + std::get<float>(value);
+            underlays[0].written = rotation;
+            return object->SetLocalRotation(rotation);
+        }
         case Channel::Scale:
             for (const int axis : {0, 1}) Stretch(axis, std::get<Vec2>(value)[axis]);
             return;

@@ -22,7 +22,7 @@ struct AssetStore::State {
 
     /// The file's name below assets/, or nothing.
     std::optional<std::string> Resolve(std::string_view key, std::string_view ending) {
-        const std::string name = fmt::format("{}{}", key, ending);
+        std::string name = fmt::format("{}{}", key, ending);
         const std::scoped_lock lock(mutex);
         if (files.contains(name)) return name;
         if (byBareName.count(name) == 1) return byBareName.find(name)->second;

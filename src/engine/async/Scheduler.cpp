@@ -78,7 +78,7 @@ void Scheduler::Step(Flow& flow) {
     flow.ended = true;
     try {
         flow.task.await_resume();
-    } catch (const Cancelled&) {  // NOLINT(bugprone-empty-catch): being cancelled is a normal way to end
+    } catch (const Cancelled&) {
     } catch (const std::exception& error) {
         ReportFault(*flow.owner, error);
     }

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -35,7 +36,11 @@ struct TaskFrame {
 template <class T>
 struct TaskResult {
     void return_value(T result) { value.emplace(std::move(result)); }
-    T Take() { return std::move(value).value(); }
+    T Take() {
+        // A flow that threw has no value, and its error is rethrown before this is asked.
+        if (!value) throw std::logic_error("a task's value was taken before it returned one");
+        return std::move(*value);
+    }
 
     std::optional<T> value;
 };

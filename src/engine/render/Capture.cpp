@@ -14,7 +14,9 @@ Picture CaptureScreen() {
 
 Picture CaptureScreen(const Rect& region, float scale) {
     const Vec2 pixels{std::round(region.Size().x * scale), std::round(region.Size().y * scale)};
-    if (!(pixels.x >= 1 && pixels.y >= 1)) throw std::invalid_argument("the region to capture is empty");
+    // A size that is not a number has no pixels either.
+    const bool hasPixels = pixels.x >= 1 && pixels.y >= 1;
+    if (!hasPixels) throw std::invalid_argument("the region to capture is empty");
     SceneView* view = FindService<SceneView>();
     return view != nullptr ? view->DrawToPicture(region, pixels)
                            : Picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));

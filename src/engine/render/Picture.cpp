@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -17,7 +18,7 @@ constexpr int kChannels = sizeof(Pixel);
 constexpr int kRgbChannels = 3;
 
 uint8_t Byte(float fraction) {
-    return static_cast<uint8_t>(Clamp01(fraction) * UINT8_MAX + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(fraction) * UINT8_MAX));
 }
 
 uint8_t Mean(int a, int b, int c, int d) {

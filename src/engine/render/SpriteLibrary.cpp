@@ -85,6 +85,7 @@ SpriteAtlas SpriteLibrary::FindAtlas(std::string_view key) {
     Sheet* sheet = FindSheet(key);
     if (sheet == nullptr) return {};
     std::vector<Sprite> sprites;
+    sprites.reserve(sheet->entries.size());
     for (Entry& entry : sheet->entries) sprites.push_back(Load(*sheet, entry));
     return {std::string(key), std::move(sprites)};
 }

@@ -54,8 +54,9 @@ RigKeys RigKeys::Read(const DataNode& node) {
 
 float ReadRigNumber(std::string_view text, const DataNode& where) {
     float value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc{} || stop != end || !std::isfinite(value)) {
         where.Fail(fmt::format("expected a number, found '{}'", text));
     }

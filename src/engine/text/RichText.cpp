@@ -74,7 +74,9 @@ private:
         const bool isPercent = value.ends_with('%');
         const float number = ParseNumber<float>(value.substr(0, value.size() - (isPercent ? 1 : 0))).value_or(0);
         const float size = isPercent ? style.size * number / 100 : number;
-        if (!(size > 0 && size <= kMaxSize)) return false;
+        // A size that is not a number fits nowhere either.
+        const bool fits = size > 0 && size <= kMaxSize;
+        if (!fits) return false;
         sizes.push_back(size);
         return true;
     }

@@ -79,11 +79,14 @@ void ImageMesh::AddSliced(const Rect& area, const Rect& visible) const {
         return cut;
     };
     const auto columns = strips(0);
-    for (const std::optional<Strip>& y : strips(1)) {
-        for (const std::optional<Strip>& x : columns) {
-            if (!x || !y) continue;
-            const Rect uv{sprite.UvAt({x->source.from, y->source.from}), sprite.UvAt({x->source.to, y->source.to})};
-            const Rect patch{{x->shown.from, y->shown.from}, {x->shown.to, y->shown.to}};
+    for (const std::optional<Strip>& row : strips(1)) {
+        if (!row) continue;
+        const Strip& y = *row;
+        for (const std::optional<Strip>& column : columns) {
+            if (!column) continue;
+            const Strip& x = *column;
+            const Rect uv{sprite.UvAt({x.source.from, y.source.from}), sprite.UvAt({x.source.to, y.source.to})};
+            const Rect patch{{x.shown.from, y.shown.from}, {x.shown.to, y.shown.to}};
             list.AddQuad(sprite.GetTexture(), patch, uv, toWorld, color);
         }
     }

@@ -280,6 +280,7 @@ void HomePet::CreatListFood() {
     }
     // A fresh order each time the kitchen opens.
     std::vector<std::pair<float, ItemInteract>> keyed;
+    keyed.reserve(items.size());
     for (ItemInteract& item : items) keyed.emplace_back(rng.Value(), std::move(item));
     std::ranges::sort(keyed, {}, &std::pair<float, ItemInteract>::first);
     items.clear();

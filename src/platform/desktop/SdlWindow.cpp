@@ -86,7 +86,7 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::SetIcon(const void* rgba, int width, int height) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32);
     if (icon == nullptr) return;
-    const ptrdiff_t stride = width * kBytesPerPixel;
+    const ptrdiff_t stride = static_cast<ptrdiff_t>(width) * kBytesPerPixel;
     for (ptrdiff_t row = 0; row < height; ++row) {
         std::copy_n(static_cast<const char*>(rgba) + (height - 1 - row) * stride, stride,
                     static_cast<char*>(icon->pixels) + row * icon->pitch);

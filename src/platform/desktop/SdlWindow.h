@@ -6,7 +6,8 @@
 #include "platform/desktop/SdlSurface.h"
 
 union SDL_Event;
-struct _SDL_Sensor;
+// The library names its sensor so; the declaration has to match it.
+struct _SDL_Sensor;  // NOLINT(bugprone-reserved-identifier)
 
 namespace slurpkin {
 

@@ -28,7 +28,7 @@ SLURPKIN_COMPONENT(GraphicUIAnim);
 void GraphicUIAnim::Describe(Schema<GraphicUIAnim>& /*schema*/) {}
 
 void GraphicUIAnim::Start() {
-    if (!IngameController::Instance || !IngameController::Instance->_IsIOS) return;
+    if (!IngameController::Instance || !IngameController::Instance->isIOS) return;
     Skeleton* skeleton = Object().Get<Skeleton>();
     if (skeleton == nullptr) return;
     std::string name = skeleton->GetSkin().name;

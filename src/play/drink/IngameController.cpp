@@ -146,7 +146,7 @@ void IngameController::Describe(Schema<IngameController>& schema) {
     schema.Required("skinNames", &IngameController::skinNames);
     schema.Required("straws", &IngameController::straws);
     schema.Field("purpleWaterId", &IngameController::purpleWaterId);
-    schema.Field("_IsIOS", &IngameController::_IsIOS);
+    schema.Field("_IsIOS", &IngameController::isIOS);
     schema.Field("winParticle", &IngameController::winParticle);
     schema.Required("winSprite", &IngameController::winSprite);
     schema.Required("loseSprite", &IngameController::loseSprite);
@@ -173,6 +173,7 @@ void IngameController::Describe(Schema<IngameController>& schema) {
 
 void IngameController::Check() const {
     std::vector<std::string> skins;
+    skins.reserve(skinNames.size());
     for (size_t id = 0; id < skinNames.size(); ++id) skins.push_back(GetSkinName(static_cast<int>(id)));
     for (const StrawList& straw : straws) {
         if (straw.list.empty()) throw std::runtime_error("a straw needs at least one skin");
@@ -223,7 +224,7 @@ void IngameController::Start() {
 std::string IngameController::GetSkinName(int id) const {
     const std::string& name = skinNames.at(static_cast<size_t>(std::max(id, 0)));
     if (name.find(kFamilyMark) == std::string::npos) return name;
-    return std::string(_IsIOS ? kPinkFamily : kCatFamily) + name;
+    return std::string(isIOS ? kPinkFamily : kCatFamily) + name;
 }
 
 std::string IngameController::GetName(int id) const {

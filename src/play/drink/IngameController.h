@@ -115,7 +115,10 @@ public:
     /// The ice toppings in the drink; the drink assembly resets it with the cup.
     int countIce = 0;
     bool isPurpleWater = false;
-    bool _IsIOS = false;
+    /// The iOS edition: character 20 comes first and free, and the "blorvex" skins are pink. Its field in
+    /// the template keeps the editor's name, "_IsIOS"; a name of the code may not start with an underscore and a
+    /// capital.
+    bool isIOS = false;
 
 private:
     Task<> React(ItemHandle item);

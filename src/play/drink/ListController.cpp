@@ -322,7 +322,7 @@ void ListController::HideList() const {
 // The character list of the iOS variant
 
 std::vector<ItemHandle>& ListController::GetListInIOS(std::vector<ItemHandle>& list, int type) const {
-    return GetListInIOS(list, type, IngameController::Instance && IngameController::Instance->_IsIOS);
+    return GetListInIOS(list, type, IngameController::Instance && IngameController::Instance->isIOS);
 }
 
 std::vector<ItemHandle>& ListController::GetListInIOS(std::vector<ItemHandle>& list, int type, bool isIOS) {

@@ -249,6 +249,7 @@ Task<> KitchenController::LoadStep(CancellationToken levelToken) {
 Task<> KitchenController::SetUpDefaultObj(CancellationToken token) {
     if (curData->defaultItems.empty()) co_return;
     std::vector<Sprite> sprites;
+    sprites.reserve(curData->defaultItems.size());
     for (const SpriteRef& item : curData->defaultItems) sprites.push_back(co_await AddressManager::LoadAssync(item));
     token.ThrowIfCancelled();
     kitchenGame->tableMan->SetUp(sprites);

@@ -60,12 +60,12 @@ TEST_F(IngameControllerTest, TheBlorvexComesInTheFamilyOfTheBuild) {
     EXPECT_EQ(creature.GetSkinName(-4), "minty");
     EXPECT_EQ(creature.GetSkinName(20), "birdie");
     EXPECT_EQ(creature.GetSkinName(6), "cat/blorvex");
-    creature._IsIOS = true;
+    creature.isIOS = true;
     EXPECT_EQ(creature.GetSkinName(6), "pink/blorvex");
 
     creature.ChangeSkin(6);
     EXPECT_EQ(Shows("body"), "play/drink/creature/blorvexPink/body");
-    creature._IsIOS = false;
+    creature.isIOS = false;
     creature.ChangeSkin(6);
     EXPECT_EQ(Shows("body"), "play/drink/creature/blorvex/body");
 }
@@ -244,7 +244,7 @@ TEST_F(IngameControllerTest, AnInterfaceBlorvexTurnsPinkOnlyInTheIOSBuild) {
                root.Find("pig")->Require<Skeleton>().GetSkin().name;
     };
     EXPECT_EQ(skins(Build(picture)), "cat/blorvex pig");
-    creature._IsIOS = true;
+    creature.isIOS = true;
     EXPECT_EQ(skins(Build(picture)), "pink/blorvex pig");
 }
 

@@ -7,7 +7,8 @@
 
 #include "bake/Files.h"
 
-using cairo_t = struct _cairo;
+// The library names its context so; the declaration has to match it.
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier)
 
 namespace slurpkin::bake {
 

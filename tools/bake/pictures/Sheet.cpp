@@ -195,6 +195,7 @@ DrawnSprite Sheet::Draw(const Symbol& symbol) const {
 
 std::vector<DrawnSprite> Sheet::DrawAll() const {
     std::vector<DrawnSprite> sprites;
+    sprites.reserve(symbols.size());
     for (const Symbol& symbol : symbols) sprites.push_back(Draw(symbol));
     return sprites;
 }

@@ -6,7 +6,8 @@
 
 #include "bake/pictures/DrawnSprite.h"
 
-using RsvgHandle = struct _RsvgHandle;
+// The library names its handle so; the declaration has to match it.
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier)
 
 namespace slurpkin::bake {
 

@@ -36,6 +36,7 @@ std::vector<WallPoint> TraceWalls(const DrawnSprite& mask) {
     const Bitmap& bitmap = mask.bitmap;
     const double scale = bitmap.Width() / mask.box.width;  // pixels to a canvas unit
     std::vector<std::optional<std::pair<int, int>>> spans;
+    spans.reserve(bitmap.Height());
     for (int row = 0; row < bitmap.Height(); ++row) spans.push_back(SolidSpan(bitmap, row));
     const auto top = std::ranges::find_if(spans, [](const auto& span) { return span.has_value(); });
     if (top == spans.end()) throw std::invalid_argument(mask.name + " has nothing solid to trace");
@@ -64,9 +65,10 @@ std::vector<WallPoint> TraceWalls(const DrawnSprite& mask) {
         int from = 0;
         int to = bitmap.Width();
         for (int near = std::max(first, row - 2); near <= std::min(last, row + 2); ++near) {
-            if (!spans[near]) continue;
-            from = std::max(from, spans[near]->first);
-            to = std::min(to, spans[near]->second + 1);
+            const std::optional<std::pair<int, int>>& span = spans[near];
+            if (!span) continue;
+            from = std::max(from, span->first);
+            to = std::min(to, span->second + 1);
         }
         left.push_back(units(from + inset, row));
         right.push_back(units(to - inset, row));

@@ -10,7 +10,9 @@ namespace slurpkin::bake {
 
 float Limits::Read(const DataNode& node) const {
     const float value = node.AsFloat();
-    if (!(value >= min && value <= max)) node.Fail(fmt::format("{} is not between {} and {}", node.text, min, max));
+    // A value that is not a number lies in no range.
+    const bool inRange = value >= min && value <= max;
+    if (!inRange) node.Fail(fmt::format("{} is not between {} and {}", node.text, min, max));
     return value;
 }
 

@@ -81,6 +81,7 @@ std::string Studio::Encode(const Wave& wave) const {
 
 std::string Studio::Run(std::vector<std::string> arguments) const {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -9,7 +9,8 @@ namespace {
 constexpr int kStencilBits = 0xFF;
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // OpenGL takes an offset into the bound buffer in the place of a pointer; there is no pointer to keep.
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void SetEnabled(GLenum capability, bool on) {

@@ -23,7 +23,7 @@ Task<bool> ConsentForm::Ask() {
     animator->SetTrigger("Close");
     co_await DelayRealtime(kLeaveSeconds);
     Object().Destroy();
-    co_return *accepted;
+    co_return accepted.value_or(false);
 }
 
 }  // namespace slurpkin

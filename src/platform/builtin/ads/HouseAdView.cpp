@@ -49,7 +49,7 @@ void HouseAdView::SetUp(const Promotion& promotion, const Terms& newTerms) {
 
 Task<bool> HouseAdView::Play() {
     const bool scripted = terms.outcome != AdScript::Outcome::Manual;
-    while (!closing && !(scripted && elapsed >= kScriptedSeconds - kLeaveSeconds)) {
+    while (!closing && (!scripted || elapsed < kScriptedSeconds - kLeaveSeconds)) {
         co_await NextFrame();
         elapsed += Time::UnscaledDeltaTime();
         ShowProgress();

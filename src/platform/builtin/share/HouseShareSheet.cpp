@@ -51,7 +51,7 @@ std::optional<std::string> HouseShareSheet::SaveAsNew(const std::string& folder,
     std::filesystem::create_directories(folder, error);
     if (error) return std::nullopt;
     for (int number = 1; number <= kMostPictures; ++number) {
-        const std::string path = (std::filesystem::path(folder) / fmt::format("Slurpkin {}.png", number)).string();
+        std::string path = (std::filesystem::path(folder) / fmt::format("Slurpkin {}.png", number)).string();
         // "x" opens only a file that did not exist, so nothing of the player's is ever overwritten.
         std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "wbx"));
         if (!file) {

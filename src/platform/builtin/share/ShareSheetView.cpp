@@ -30,7 +30,7 @@ Task<bool> ShareSheetView::Ask(Picture picture) {
     animator->SetTrigger("Close");
     co_await DelayRealtime(kLeaveSeconds);
     Object().Destroy();
-    co_return *save;
+    co_return save.value_or(false);
 }
 
 }  // namespace slurpkin
