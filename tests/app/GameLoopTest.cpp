@@ -104,7 +104,7 @@ TEST_F(GameLoopTest, ASceneThatCannotBeReadOrBuiltEndsTheRun) {
     assets.AddFile("test/Unreadable.yaml", "children: [");
     assets.AddFile("test/Unbuildable.yaml", "{Camera: {orthographicSize: big}}");
     for (const char* scene : {"test/Unreadable", "test/Unbuildable", "test/Missing"}) {
-        engine.emplace(assets, Engine::Options{});
+        StartEngine();
         StartDetached(LoadScene({scene}));
         ScriptedWindow window;
         window.script.assign(100, {PointerMoved, 0, 0});

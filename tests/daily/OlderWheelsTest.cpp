@@ -183,8 +183,10 @@ TEST_F(OlderWheelsTest, AHeroIsRecordedWhenWonAndOfferedAsCoinsOnceOwned) {
     SpinPanel::Pay({.amount = 7, .currency = Currency::Skin});
     EXPECT_TRUE(PrefInfo::IsUnlocked(7, 0));
     auto& panel = Open<SpinPanel>("daily/wheels/older/SpinPanel");
+    constexpr int kLanes = 8;
     std::vector<std::string> texts;
-    for (int i = 0; i < 8; ++i)
+    texts.reserve(kLanes);
+    for (int i = 0; i < kLanes; ++i)
         texts.push_back(panel.Object().Find("lane" + std::to_string(i))->Find("text")->Require<Text>().GetText());
     EXPECT_EQ(std::ranges::count(texts, "Free Hero"), 0);
     EXPECT_EQ(std::ranges::count(texts, "+1000<sprite=0>"), 1);

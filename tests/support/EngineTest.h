@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
-    EngineTest() { engine.emplace(assets, Engine::Options{}); }
+    EngineTest() { StartEngine(); }
 
     void TearDown() override {
         EXPECT_EQ(Use<Faults>().Count(), expectedFaults) << testing::PrintToString(Use<Faults>().Messages());
@@ -35,13 +35,19 @@ protected:
         return Instantiate({key}, parent);
     }
 
+    /// A fresh engine in place of the one before, which is gone first: a run owns its state.
+    void StartEngine() {
+        engine.reset();
+        engine = std::make_unique<Engine>(assets, Engine::Options{});
+    }
+
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) engine->Frame(kFrame);
     }
     void RunFor(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     AssetStore assets{ShareFolder()};
-    std::optional<Engine> engine;
+    std::unique_ptr<Engine> engine;
     int expectedFaults = 0;
 
 private:

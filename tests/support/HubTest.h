@@ -38,7 +38,7 @@ protected:
         services.reports.events.clear();
         services.network.online = true;
         services.ads = AdScript::Unattended();
-        engine.emplace(assets, Engine::Options{});
+        StartEngine();
     }
 
     /// Runs frames with the wall clock keeping pace.

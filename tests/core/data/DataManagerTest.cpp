@@ -65,6 +65,7 @@ TEST_F(DataManagerTest, ResortingPutsWonPrizesFirstAndLockedOnesLast) {
     PrefInfo::SetisUnlockedItem(3, 3);
     straws.ResortData();
     std::vector<int> ids;
+    ids.reserve(straws.data.size());
     for (const ItemHandle& item : straws.data) ids.push_back(item->id);
     EXPECT_EQ(ids, (std::vector{3, 1, 4, 2}));
 }

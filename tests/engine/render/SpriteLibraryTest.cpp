@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/async/Wait.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteLibrary.h"

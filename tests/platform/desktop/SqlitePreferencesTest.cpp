@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -105,7 +106,9 @@ TEST_F(SqlitePreferencesTest, KilledAtAnyMomentItKeepsEveryCompletedFrameWhole) 
         while (read(ends[0], &completed, sizeof completed) > 0) continue;
         close(ends[0]);
 
-        const int items = std::get<int>(Saved("Items").value());
+        const auto saved = Saved("Items");
+        ASSERT_TRUE(saved) << "round " << round;
+        const int items = std::get<int>(*saved);
         ASSERT_GE(items, completed) << "round " << round;
         ASSERT_EQ(Saved("Coin"), Value(-items)) << "round " << round;
     }

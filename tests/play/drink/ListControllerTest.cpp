@@ -138,6 +138,7 @@ TEST_F(DrinkLevelTest, TheDailyDotShowsForAPresentToCollectOrAChallengeToDo) {
 /// Characters 0 to 8 with 20 at index 5, as the list ships.
 std::vector<ItemHandle> Characters(std::vector<int> ids) {
     std::vector<ItemHandle> list;
+    list.reserve(ids.size());
     for (const int id : ids) {
         list.push_back(std::make_shared<DataItems>(DataItems{.id = id, .type = kCharacters, .isFree = id < 2}));
     }
@@ -146,6 +147,7 @@ std::vector<ItemHandle> Characters(std::vector<int> ids) {
 
 std::vector<int> Ids(const std::vector<ItemHandle>& list) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const ItemHandle& item : list) ids.push_back(item->id);
     return ids;
 }

@@ -154,8 +154,10 @@ TEST_F(LevelTableTest, EachResultWinsItsOwnKitchenItemOfThePrizeType) {
         std::string yaml =
             "DataManager: {cupData: {atlas: play/drink/cups, data: [{id: 0, iconName: tall-icon, isKitchen: true}]}, "
             "toppinData: {atlas: play/drink/toppings, data: [{id: 0, iconName: ice-icon}, {id: 1, iconName: "
-            "pearl-icon, isKitchen: true}, {id: 2, iconName: lemon-icon, isKitchen: true}]}, level: [" +
-            level + prizes + "}]}";
+            "pearl-icon, isKitchen: true}, {id: 2, iconName: lemon-icon, isKitchen: true}]}, level: [";
+        yaml += level;
+        yaml += prizes;
+        yaml += "}]}";
         for (size_t at = yaml.find('@'); at != std::string::npos; at = yaml.find('@', at)) {
             yaml.replace(at, 1, kPicture);
         }
