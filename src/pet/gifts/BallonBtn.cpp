@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "pet/gifts/RewardItemPanel.h"
 #include "pet/home/HomePet.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 #include "play/drink/IngameController.h"
 
@@ -28,8 +29,6 @@ constexpr std::array<AmountChance, 3> kPresentGems = {{{25, 70}, {50, 25}, {100,
 constexpr int kPotion = 0;
 constexpr int kToy = 1;
 constexpr int kSoap = 2;
-constexpr int kLivingRoom = 0;
-constexpr int kBathroom = 2;
 constexpr int kFoodNeed = 1;
 constexpr int kEnergyNeed = 3;
 constexpr int kGemIcons = 15;
@@ -124,7 +123,7 @@ Task<> BallonBtn::ShowRandomPresent() {
         if (list.size() < 2) co_return;
         // The first toy and the first soap are free anyway.
         const int id = Random::Range(1, static_cast<int>(list.size()));
-        const int room = toy ? kLivingRoom : kBathroom;
+        const int room = toy ? rooms::kLivingRoom : rooms::kBathroom;
         const Sprite icon = co_await AddressManager::LoadAssync(list[id].iconAsset);
         PanelManager::GetPanel<RewardItemPanel>([icon, id, room, toy](RewardItemPanel& panel) {
             panel.SetUp(

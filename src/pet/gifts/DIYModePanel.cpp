@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "pet/home/HomePet.h"
 #include "pet/needs/CoolDownPanel.h"
+#include "pet/needs/Needs.h"
 #include "pet/shops/DressPanel.h"
 #include "pet/shops/FurniturePanel.h"
 #include "pet/shops/ShopPanel.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kGemIcons = 15;
 constexpr float kVoiceVolume = 1.4f;
 constexpr float kThemeVolume = 0.5f;
-constexpr int kBathroom = 2;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ std::string DIYModePanel::EventName() const {
         return {};
     }
     HomePet* home = HomePet::Current();
-    if (home && home->Object().ActiveInHierarchy() && home->CurRoom() == kBathroom) return "Reward_MoreGem_Soap";
+    if (home && home->Object().ActiveInHierarchy() && home->CurRoom() == rooms::kBathroom) return "Reward_MoreGem_Soap";
     return {};
 }
 

@@ -26,6 +26,7 @@
 #include "pet/home/EnergyBtn.h"
 #include "pet/needs/EmoBar.h"
 #include "pet/needs/NeedDrain.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 #include "pet/shops/DressPanel.h"
 #include "pet/shops/FurniturePanel.h"
@@ -40,10 +41,6 @@
 namespace slurpkin {
 namespace {
 
-constexpr int kLivingRoom = 0;
-constexpr int kKitchen = 1;
-constexpr int kBathroom = 2;
-constexpr int kBedroom = 3;
 constexpr int kToy = 0;
 constexpr int kFood = 0;
 constexpr int kDrink = 1;
@@ -124,7 +121,7 @@ void HomePet::SetUp() {
     PetController::Instance->SetUp();
     HideDreamEnergy();
     emoBar->SetBar();
-    ShowRoom(kLivingRoom);
+    ShowRoom(rooms::kLivingRoom);
     Home::SetUp();
 }
 
@@ -147,7 +144,7 @@ void HomePet::Deactive() {
     Home::Deactive();
     StopDream();
     doCount.Stop();
-    ShowRoom(kLivingRoom);
+    ShowRoom(rooms::kLivingRoom);
     AddressManager::ReleasInstance(curItemObj);
     curItemObj = nullptr;
     if (wasShowing) PrefInfo::SetLogOutTime();
@@ -177,8 +174,8 @@ void HomePet::ShowRoom(int id) {
     selectFrame->SetSiblingIndex(0);
     selectFrame->SetLocalScale(1);
     selectFrame->SetLocalPosition(Vec2{0});
-    ligthSwitch->SetActive(id == kBedroom);
-    if (id == kBedroom) {
+    ligthSwitch->SetActive(id == rooms::kBedroom);
+    if (id == rooms::kBedroom) {
         itemBox->SetActive(false);
     } else {
         SetUpItemBox(id);
@@ -226,16 +223,16 @@ void HomePet::OnClickDrinkNew() {
 
 void HomePet::SetUpItemBox(int tab) {
     switch (tab) {
-        case kLivingRoom:
+        case rooms::kLivingRoom:
             SetUpBoxToy();
             break;
-        case kKitchen:
+        case rooms::kKitchen:
             SetUpBoxFood();
             break;
-        case kBathroom:
+        case rooms::kBathroom:
             SetUpBoxBath();
             break;
-        case kBedroom:
+        case rooms::kBedroom:
             return;
         default:
             curItem = 0;
@@ -256,7 +253,7 @@ void HomePet::SetUpBox(void (HomePet::*creatList)()) {
 void HomePet::CreatListToy() {
     const auto& toys = DataManager::Instance->LivingToy().datas;
     for (int id = 0; id < std::ssize(toys); ++id) {
-        items.push_back({kToy, id, toys[id].iconAsset, PrefInfo::GetFreeUseItem(kLivingRoom, id), toys[id].isAD,
+        items.push_back({kToy, id, toys[id].iconAsset, PrefInfo::GetFreeUseItem(rooms::kLivingRoom, id), toys[id].isAD,
                          toys[id].coinPrice});
     }
 }
@@ -264,7 +261,7 @@ void HomePet::CreatListToy() {
 void HomePet::CreatListBath() {
     const auto& soaps = DataManager::Instance->BathItem().datas;
     for (int id = 0; id < std::ssize(soaps); ++id) {
-        items.push_back({kSoap, id, soaps[id].iconAsset, PrefInfo::GetFreeUseItem(kBathroom, id), soaps[id].isAD,
+        items.push_back({kSoap, id, soaps[id].iconAsset, PrefInfo::GetFreeUseItem(rooms::kBathroom, id), soaps[id].isAD,
                          soaps[id].coinPrice});
     }
 }
@@ -314,7 +311,7 @@ Task<> HomePet::ShowItem(int item) {
     itemMain->sprite = sprite;
     itemMain->Object().SetActive(true);
     // In the kitchen the plate brings the food, and its arrival lets the box be used again.
-    if (room == kKitchen && PetController::Instance->Building()) {
+    if (room == rooms::kKitchen && PetController::Instance->Building()) {
         PetController::Instance->OnShowDisk(sprite, entry.itemID, entry.id);
     } else {
         canClick = true;
@@ -322,7 +319,7 @@ Task<> HomePet::ShowItem(int item) {
 }
 
 void HomePet::ShowCurItem() {
-    if (curRoom != kBedroom) SetUpItemBox(curRoom);
+    if (curRoom != rooms::kBedroom) SetUpItemBox(curRoom);
     canClick = true;
 }
 
@@ -349,7 +346,7 @@ void HomePet::OnClickItem() {
     animItem->SetEnabled(false);
     if (IsCounting() && loadingIMG->Object().ActiveSelf()) return;
     if (items.empty()) {
-        if (curRoom == kKitchen) {
+        if (curRoom == rooms::kKitchen) {
             PanelManager::GetPanel<MessagePanel>([self = Ref(this)](MessagePanel& panel) {
                 panel.SetUp("No food or drink left to feed! \nGo to Shop", "MESSAGE", false, [self] {
                     if (self) self->OnClickShop();
@@ -358,7 +355,7 @@ void HomePet::OnClickItem() {
         }
         return;
     }
-    if (curRoom == kKitchen) return OnFeedPet();
+    if (curRoom == rooms::kKitchen) return OnFeedPet();
     // A second spawn would be dropped by the room, so it must not be paid for either.
     if (PetController::Instance->IsSpawningItem(curRoom)) return;
     ItemInteract& entry = items[curItem];
@@ -367,7 +364,7 @@ void HomePet::OnClickItem() {
             [self = Ref(this), room = curRoom, id = entry.id] {
                 if (self && self->curRoom == room) PetController::Instance->SpawnItem(room, id);
             },
-            curRoom == kLivingRoom ? "Reward_Toy" : "");
+            curRoom == rooms::kLivingRoom ? "Reward_Toy" : "");
     } else if (!price->ActiveSelf()) {
         if (entry.amount > 0) {
             --entry.amount;

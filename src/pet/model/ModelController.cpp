@@ -12,15 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "pet/model/PetSoundControll.h"
 #include "pet/needs/NeedDrain.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 
 namespace slurpkin {
 namespace {
 
-constexpr int kPlay = 0;
-constexpr int kFood = 1;
-constexpr int kClean = 2;
-constexpr int kEnergy = 3;
 constexpr float kContentNeed = 70;
 constexpr float kLightDirt = 50;
 constexpr float kHeavyDirt = 20;
@@ -121,10 +118,10 @@ std::string ModelController::StateAnimation(float play, float energy) {
 }
 
 void ModelController::UpdateDirty() {
-    isHungry = PrefInfo::EmoBuilding(kFood) < kContentNeed;
-    curAnim = StateAnimation(PrefInfo::EmoBuilding(kPlay), PrefInfo::EmoBuilding(kEnergy));
+    isHungry = PrefInfo::EmoBuilding(needs::kFood) < kContentNeed;
+    curAnim = StateAnimation(PrefInfo::EmoBuilding(needs::kPlay), PrefInfo::EmoBuilding(needs::kEnergy));
     if (skeleton->CurrentAnimation(kBodyTrack) == "idle") skeleton->SetAnimation(kBodyTrack, curAnim, true);
-    const float clean = PrefInfo::EmoBuilding(kClean);
+    const float clean = PrefInfo::EmoBuilding(needs::kClean);
     if (clean >= kContentNeed) {
         isDirty = false;
         skeleton->SetEmptyAnimation(kDirtTrack, 0);
@@ -217,8 +214,9 @@ void ModelController::OnDragModel(BodyPet part, Vec2 offset) {
         strokeEnd.Stop();
         strokeEnd = StartRoutine(BackToStateWhenReleased());
     }
-    PrefInfo::SetEmoBuilding(kPlay, std::min(kFullNeed, PrefInfo::EmoBuilding(kPlay) + speed * Time::DeltaTime()));
-    if (PetController::Instance) PetController::Instance->UpdateEmo(kPlay);
+    PrefInfo::SetEmoBuilding(needs::kPlay,
+                             std::min(kFullNeed, PrefInfo::EmoBuilding(needs::kPlay) + speed * Time::DeltaTime()));
+    if (PetController::Instance) PetController::Instance->UpdateEmo(needs::kPlay);
 }
 
 Task<> ModelController::BackToStateWhenReleased() {
@@ -241,7 +239,7 @@ void ModelController::SetAnimReadyToEat(bool isReady) {
 void ModelController::OnFeeding(int /*itemID*/) {
     skeleton->SetAnimation(kBodyTrack, "bite", false);
     skeleton->AddAnimation(kBodyTrack, "chew", false);
-    if (PrefInfo::EmoBuilding(kFood) > kContentNeed) skeleton->AddAnimation(kBodyTrack, "happy2", false);
+    if (PrefInfo::EmoBuilding(needs::kFood) > kContentNeed) skeleton->AddAnimation(kBodyTrack, "happy2", false);
     skeleton->AddAnimation(kBodyTrack, curAnim, true);
 }
 

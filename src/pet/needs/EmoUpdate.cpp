@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "pet/home/HomePet.h"
 #include "pet/needs/NeedDrain.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 
 namespace slurpkin {
 namespace {
 
-constexpr int kEnergy = 3;
 constexpr float kHigh = 0.7f;
 constexpr float kAverage = 0.3f;
 constexpr int kWholeStep = 10;
@@ -75,10 +75,10 @@ void EmoUpdate::LateUpdate() {
             currentY = target;
             if (target >= 1 && PetController::Instance) PetController::Instance->GetRandomPresent();
         }
-    } else if (building == kEnergy && !HouseIsStanding()) {
+    } else if (building == needs::kEnergy && !HouseIsStanding()) {
         // The house is still being built: there is no light to read yet, so the energy waits rather than taking the
         // first frames for a night that would stop its meter until the next visit.
-    } else if (building != kEnergy || PetController::Instance->isLight()) {
+    } else if (building != needs::kEnergy || PetController::Instance->isLight()) {
         currentY -= reduceSpeed * Time::DeltaTime();
         if (currentY <= 0) {
             reduce = false;

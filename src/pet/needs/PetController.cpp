@@ -17,18 +17,12 @@
 #include "pet/model/ModelController.h"
 #include "pet/model/PetSoundControll.h"
 #include "pet/needs/NeedDrain.h"
+#include "pet/needs/Needs.h"
 #include "platform/Clock.h"
 
 namespace slurpkin {
 namespace {
 
-constexpr int kPlay = 0;
-constexpr int kFood = 1;
-constexpr int kClean = 2;
-constexpr int kEnergy = 3;
-constexpr int kLivingRoom = 0;
-constexpr int kBathroom = 2;
-constexpr int kBedroom = 3;
 constexpr int kLaserToy = 1;
 constexpr int kWholeStep = 10;
 
@@ -122,11 +116,11 @@ void PetController::Hide() {
 
 PetController::UpdateEmoBuildin& PetController::NeedChanged(int emo) {
     switch (emo) {
-        case kPlay:
+        case needs::kPlay:
             return ue0;
-        case kFood:
+        case needs::kFood:
             return ue1;
-        case kClean:
+        case needs::kClean:
             return ue2;
         default:
             return ue3;
@@ -154,24 +148,24 @@ void PetController::UpdateAllEmo() {
 }
 
 void PetController::SetUpdateEmo() {
-    curEmo = PrefInfo::EmoBuilding(kEnergy);
+    curEmo = PrefInfo::EmoBuilding(needs::kEnergy);
 }
 
 void PetController::FixedUpdate() {
     // Sleep: with the light off the energy comes back, in whole points.
     if (!buildingCtrl || curEmo >= kFullNeed || buildingCtrl->isTurnOnLight()) return;
     curEmo = std::min(kFullNeed, curEmo + speed);
-    PrefInfo::SetEmoBuilding(kEnergy, std::trunc(curEmo));
-    UpdateEmo(kEnergy);
+    PrefInfo::SetEmoBuilding(needs::kEnergy, std::trunc(curEmo));
+    UpdateEmo(needs::kEnergy);
 }
 
 void PetController::AddEmoToy() {
-    if (currentRoomID != kLivingRoom) return;
+    if (currentRoomID != rooms::kLivingRoom) return;
     const auto& toys = DataManager::Instance->LivingToy().datas;
     if (curItemID < 0 || curItemID >= std::ssize(toys)) return;
-    const float play = PrefInfo::EmoBuilding(kPlay) + static_cast<float>(toys[curItemID].bonusEmo);
-    PrefInfo::SetEmoBuilding(kPlay, std::min(kFullNeed, play));
-    UpdateEmo(kPlay);
+    const float play = PrefInfo::EmoBuilding(needs::kPlay) + static_cast<float>(toys[curItemID].bonusEmo);
+    PrefInfo::SetEmoBuilding(needs::kPlay, std::min(kFullNeed, play));
+    UpdateEmo(needs::kPlay);
 }
 
 // Items and bubbles
@@ -180,8 +174,8 @@ void PetController::SpawnItem(int roomID, int id) {
     if (!buildingCtrl) return;
     curItemID = id;
     buildingCtrl->SpawnItem(roomID, id);
-    if (roomID == kLivingRoom) FireBaseManager::LogEvent("Toy_Use_" + FireBaseManager::GetLevel(id));
-    if (roomID == kBathroom) FireBaseManager::LogEvent("Soap_Use_" + FireBaseManager::GetLevel(id));
+    if (roomID == rooms::kLivingRoom) FireBaseManager::LogEvent("Toy_Use_" + FireBaseManager::GetLevel(id));
+    if (roomID == rooms::kBathroom) FireBaseManager::LogEvent("Soap_Use_" + FireBaseManager::GetLevel(id));
 }
 
 bool PetController::IsSpawningItem(int roomID) const {
@@ -189,7 +183,7 @@ bool PetController::IsSpawningItem(int roomID) const {
 }
 
 bool PetController::isLaser() const {
-    return buildingCtrl && buildingCtrl->hasItem() && currentRoomID == kLivingRoom && curItemID == kLaserToy;
+    return buildingCtrl && buildingCtrl->hasItem() && currentRoomID == rooms::kLivingRoom && curItemID == kLaserToy;
 }
 
 void PetController::CreatBubble(Vec2 pos, GameObject& parent) {
@@ -202,8 +196,8 @@ Task<> PetController::SpawnBubble(Vec2 pos, Ref<GameObject> parent, int item) {
     if (!bubbles.empty()) {
         if (buildingCtrl) buildingCtrl->ShowShower();
         if (bubbles.size() == 1) {
-            PrefInfo::SetEmoBuilding(kClean, PrefInfo::EmoBuilding(kClean) + kSecondBubbleClean);
-            UpdateEmo(kClean);
+            PrefInfo::SetEmoBuilding(needs::kClean, PrefInfo::EmoBuilding(needs::kClean) + kSecondBubbleClean);
+            UpdateEmo(needs::kClean);
         }
     }
     currentBubble = std::max(currentBubble, item);
@@ -223,9 +217,10 @@ void PetController::RemoveBuble(GameObject& bubble) {
     if (buildingCtrl && currentBubble >= 0) {
         const auto& soaps = DataManager::Instance->BathItem().datas;
         if (currentBubble < std::ssize(soaps)) {
-            const float clean = PrefInfo::EmoBuilding(kClean) + static_cast<float>(soaps[currentBubble].bonusEmo);
-            PrefInfo::SetEmoBuilding(kClean, clean);
-            UpdateEmo(kClean);
+            const float clean =
+                PrefInfo::EmoBuilding(needs::kClean) + static_cast<float>(soaps[currentBubble].bonusEmo);
+            PrefInfo::SetEmoBuilding(needs::kClean, clean);
+            UpdateEmo(needs::kClean);
             buildingCtrl->UpdateDirty();
         }
         currentBubble = -1;
@@ -292,7 +287,7 @@ void PetController::ShowRoom(int id) {
     if (!buildingCtrl) return;
     currentRoomID = id;
     buildingCtrl->ShowRoom(id);
-    if (id == kBedroom) SetUpdateEmo();
+    if (id == rooms::kBedroom) SetUpdateEmo();
     ClearBubble();
 }
 

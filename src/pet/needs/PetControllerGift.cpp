@@ -13,6 +13,7 @@
 #include "core/wallet/RewardEffect.h"
 #include "pet/gifts/SpecialGiftPanel.h"
 #include "pet/home/HomePet.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 
 namespace slurpkin {
@@ -22,8 +23,6 @@ constexpr int kFirstPrizeGems = 50;
 constexpr int kGemIcons = 15;
 constexpr int kFoodKind = 0;
 constexpr int kDrinkKind = 1;
-constexpr int kLivingRoom = 0;
-constexpr int kBathroom = 2;
 
 /// The drink item type that a first prize unlocks; -1 for none.
 int ItemTypeOf(PrizeName prize) {
@@ -134,8 +133,9 @@ Task<std::function<void()>> PetController::DrawSecondPrize() {
         if (toy) {
             const int id = data.LivingToy().GetIndexData(*toy);
             sprites.push_back(co_await AddressManager::LoadAssync(toy->iconAsset));
-            co_return
-                [id] { PrefInfo::SetFreeUseItem(kLivingRoom, id, PrefInfo::GetFreeUseItem(kLivingRoom, id) + 1); };
+            co_return [id] {
+                PrefInfo::SetFreeUseItem(rooms::kLivingRoom, id, PrefInfo::GetFreeUseItem(rooms::kLivingRoom, id) + 1);
+            };
         }
     }
     sprites.push_back(gemSprite);
@@ -148,7 +148,9 @@ Task<std::function<void()>> PetController::DrawThirdPrize() {
         if (const std::optional<PetInteractItem> soap = soaps.GetRandomData()) {
             const int id = soaps.GetIndexData(*soap);
             sprites.push_back(co_await AddressManager::LoadAssync(soap->iconAsset));
-            co_return [id] { PrefInfo::SetFreeUseItem(kBathroom, id, PrefInfo::GetFreeUseItem(kBathroom, id) + 1); };
+            co_return [id] {
+                PrefInfo::SetFreeUseItem(rooms::kBathroom, id, PrefInfo::GetFreeUseItem(rooms::kBathroom, id) + 1);
+            };
         }
     }
     sprites.push_back(gemSprite);

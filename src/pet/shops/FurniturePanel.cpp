@@ -16,15 +16,12 @@
 #include "engine/ui/Text.h"
 #include "pet/building/FurnitureController.h"
 #include "pet/home/Home.h"
+#include "pet/needs/Needs.h"
 #include "pet/needs/PetController.h"
 #include "pet/shops/ShopKit.h"
 
 namespace slurpkin {
 namespace {
-
-constexpr int kLivingRoom = 0;
-constexpr int kKitchen = 1;
-constexpr int kBathroom = 2;
 
 /// The events of a choice, by room and place; an empty one logs nothing.
 constexpr std::array<std::array<const char*, 5>, FurniturePanel::kRooms> kChoiceEvents{{
@@ -80,16 +77,16 @@ void FurniturePanel::SetUp() {
     detailBox->SetActive(false);
     PetController::Instance->HidePet();
     Show();
-    ShowFurniture(kLivingRoom);
+    ShowFurniture(rooms::kLivingRoom);
 }
 
 std::string FurniturePanel::GetTitleName(int roomID) {
     switch (roomID) {
-        case kLivingRoom:
+        case rooms::kLivingRoom:
             return "Living Room";
-        case kKitchen:
+        case rooms::kKitchen:
             return "Kitchen";
-        case kBathroom:
+        case rooms::kBathroom:
             return "Bath Room";
         default:
             return "Bed Room";
