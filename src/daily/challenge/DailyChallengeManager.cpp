@@ -10,6 +10,7 @@
 #include "core/dialogs/PausePanel.h"
 #include "core/kit/AddressManager.h"
 #include "core/kit/Click.h"
+#include "core/kit/MixArray.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/session/GameController.h"
@@ -120,11 +121,10 @@ void DailyChallengeManager::ChooseCharacters() {
         return;
     }
     // Each character gets a random key; the three lowest keys ask.
-    std::vector<std::pair<float, int>> keyed;
-    keyed.reserve(iconMonsters.size());
-    for (int id = 0; id < static_cast<int>(iconMonsters.size()); ++id) keyed.emplace_back(Random::Value(), id);
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, int>::first);
-    for (int level = 0; level < kLevels; ++level) PrefInfo::SetIconDailyID(level, keyed[level].second);
+    std::vector<int> ids(iconMonsters.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    MixArray::SortByDrawnKeys(ids, [] { return Random::Value(); });
+    for (int level = 0; level < kLevels; ++level) PrefInfo::SetIconDailyID(level, ids[level]);
 }
 
 Task<> DailyChallengeManager::SetUpChallengeData() {

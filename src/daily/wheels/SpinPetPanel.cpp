@@ -11,6 +11,7 @@
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/AddressManager.h"
 #include "core/kit/Click.h"
+#include "core/kit/MixArray.h"
 #include "core/kit/WeightedDraw.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
@@ -280,11 +281,7 @@ void SpinPetPanel::SetUp() {
 }
 
 void SpinPetPanel::SetList() {
-    std::vector<std::pair<float, RewardPetSpin>> keyed;
-    keyed.reserve(rewards.size());
-    for (RewardPetSpin& reward : rewards) keyed.emplace_back(Random::Value(), std::move(reward));
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, RewardPetSpin>::first);
-    for (size_t i = 0; i < rewards.size(); ++i) rewards[i] = std::move(keyed[i].second);
+    MixArray::SortByDrawnKeys(rewards, [] { return Random::Value(); });
     for (int i = 0; i < kSlots; ++i) {
         const RewardPetSpin& reward = rewards[i];
         slots[i]->SetSprite(reward.icon);

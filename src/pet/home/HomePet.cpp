@@ -8,6 +8,7 @@
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/AddressManager.h"
 #include "core/kit/Click.h"
+#include "core/kit/MixArray.h"
 #include "core/kit/Navigation.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
@@ -276,12 +277,7 @@ void HomePet::CreatListFood() {
         }
     }
     // A fresh order each time the kitchen opens.
-    std::vector<std::pair<float, ItemInteract>> keyed;
-    keyed.reserve(items.size());
-    for (ItemInteract& item : items) keyed.emplace_back(rng.Value(), std::move(item));
-    std::ranges::sort(keyed, {}, &std::pair<float, ItemInteract>::first);
-    items.clear();
-    for (auto& [key, item] : keyed) items.push_back(std::move(item));
+    MixArray::SortByDrawnKeys(items, [this] { return rng.Value(); });
 }
 
 Task<> HomePet::ShowItem(int item) {

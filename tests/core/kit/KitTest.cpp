@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "app/ScriptedServices.h"
 #include "core/kit/CameraShake.h"
@@ -71,6 +73,16 @@ TEST_F(KitTest, ShuffleKeepsTheElements) {
     EXPECT_EQ(sorted.front(), 0);
     EXPECT_EQ(sorted.back(), 49);
     EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+}
+
+TEST(MixArray, DrawnKeysOrderTheElementsLowestFirstAndKeepTiesAsTheyStood) {
+    // Each element takes the next key, in the array's order; what the elements own moves with them.
+    std::vector<std::string> words{"a", "b", "c", "d", "e"};
+    const std::vector<float> keys{0.5f, 0.1f, 0.9f, 0.1f, 0.3f};
+    size_t drawn = 0;
+    MixArray::SortByDrawnKeys(words, [&] { return keys.at(drawn++); });
+    EXPECT_EQ(drawn, keys.size());
+    EXPECT_EQ(words, (std::vector<std::string>{"b", "d", "e", "a", "c"}));
 }
 
 TEST_F(KitTest, NoVibrationReachesThePhoneWhileItIsSwitchedOff) {
