@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/saved/PrefInfo.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/drink/DrinkStage.h"
 
 namespace slurpkin {
@@ -103,6 +105,37 @@ TEST_F(SpawnControllerTest, AToppingLeavesTheDrinkOnce) {
     toppings[1]->SetPosition({0, -40});
     RunFrames(2);
     EXPECT_EQ(spawn.GetListToppin(), 1) << "one that fell out of view";
+}
+
+// A topping knocks against others only where its picture is, so that a cup fills to its rim and a little over.
+TEST_F(SpawnControllerTest, EveryCupHoldsAHeapOfToppings) {
+    constexpr int kDropped = 30;
+    constexpr int kHeld = 18;
+    constexpr float kDropSeconds = 0.4f;
+    const int cups = static_cast<int>(DataManager::Instance->GetDataList(ToInt(TypeItems::cup)).data.size());
+    for (int cup = 0; cup < cups; ++cup) {
+        Pick(TypeItems::cup, cup);
+        Pick(TypeItems::liquid, 0);
+        for (int i = 0; i < kDropped; ++i) {
+            Pick(TypeItems::toppin, i % 4);
+            RunFor(kDropSeconds);
+        }
+        RunFor(kSettleSeconds);
+        EXPECT_GE(spawn.GetListToppin(), kHeld) << "cup " << cup;
+    }
+}
+
+TEST_F(SpawnControllerTest, AToppingsBodyIsNoBiggerThanItsPicture) {
+    Pick(TypeItems::cup, 0);
+    const auto& toppings = DataManager::Instance->GetDataList(ToInt(TypeItems::toppin)).data;
+    for (const ItemHandle& item : toppings) {
+        Pick(TypeItems::toppin, item->id);
+        const GameObject& topping = *spawn.Toppings().back();
+        const Vec2 body = topping.Require<Collider>().LocalOutline().Bounds().Size();
+        const Vec2 picture = topping.Find("picture")->Require<SpriteRenderer>().sprite.Size() / kPixelsPerUnit;
+        EXPECT_LE(body.x, picture.x * 1.1f) << item->iconName;
+        EXPECT_LE(body.y, picture.y * 1.1f) << item->iconName;
+    }
 }
 
 }  // namespace
