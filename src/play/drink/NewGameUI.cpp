@@ -78,6 +78,7 @@ void NewGameUI::Describe(Schema<NewGameUI>& schema) {
     schema.Field("lrModeAnim", &NewGameUI::lrModeAnim);
     schema.Field("noti", &NewGameUI::noti);
     schema.Field("orderBtn", &NewGameUI::orderBtn);
+    schema.Field("retryBtn", &NewGameUI::retryBtn);
     schema.Field("notiDaily", &NewGameUI::notiDaily);
     schema.Field("content", &NewGameUI::content);
     schema.Field("banner", &NewGameUI::banner);
@@ -109,6 +110,8 @@ void NewGameUI::SetUp() {
     noti->SetActive(!PrefInfo::isPlayedLeftRightMode());
     notiDaily->SetActive(CheckNotiDaily());
     notiDaily->Parent()->SetActive(PrefInfo::usingDailyChallenge() && PrefInfo::GetPlayTimes() > 1 && !InChallenge());
+    // Starting over would end a challenge, which is judged before it can be tried again.
+    retryBtn->SetActive(!InChallenge());
     FitMenuIcon(*settingImg);
 
     isReady = false;
@@ -288,7 +291,9 @@ void NewGameUI::OnClickDailyChallenge() {
 }
 
 void NewGameUI::Retry() {
-    PlaySound(SFX::clickSFX);
+    // It replaces the level, so it waits like every other tap of the level: not during a build, nor after Done.
+    if (!Click(canClick)) return;
+    canClick = false;
     GameController::Instance->Retry();
 }
 

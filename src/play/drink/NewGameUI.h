@@ -86,6 +86,7 @@ private:
     Ref<Animator> lrModeAnim;
     Ref<GameObject> noti;
     Ref<GameObject> orderBtn;
+    Ref<GameObject> retryBtn;
     Ref<GameObject> notiDaily;
     Ref<GameObject> content;
     Ref<GameObject> banner;
