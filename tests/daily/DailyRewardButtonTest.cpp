@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,18 @@ TEST_F(DailyRewardButtonTest, OnlyTodaysGiftCanBeTakenAndATakenOneIsMarked) {
         EXPECT_EQ(Marked(card), each.marked) << each.sprite;
         EXPECT_FALSE(Claimable(card));
         EXPECT_EQ(card.Object().LocalScale().x, 1);
+    }
+}
+
+// The plainest cell of a gift row counts its days from 1.
+TEST_F(DailyRewardButtonTest, APlainCellNamesItsDayAndItsGems) {
+    GameObject& cell = Build(R"({
+        GroupDailyReward: {dayText: $day, rewardText: $reward},
+        children: [{name: day, use: ui/Label, with: {text: "-"}}, {name: reward, use: ui/Label, with: {text: "-"}}]})");
+    for (const auto& [id, gems, day, reward] : {std::tuple{0, 25, "Day 1", "x25"}, {6, 100, "Day 7", "x100"}}) {
+        cell.Require<GroupDailyReward>().Setup(id, gems);
+        EXPECT_EQ(cell.Find("day")->Require<Text>().GetText(), day);
+        EXPECT_EQ(cell.Find("reward")->Require<Text>().GetText(), reward);
     }
 }
 
