@@ -1,12 +1,9 @@
 #include "ads/panels/RemoveInterBtn.h"
 
-#include <cstdint>
-
-#include <fmt/core.h>
-
 #include "ads/panels/RemoveInterPanel.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/Click.h"
+#include "core/kit/TimeText.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "engine/scene/Schema.h"
@@ -19,12 +16,6 @@ namespace slurpkin {
 namespace {
 
 constexpr float kWakeUpSeconds = 1;
-
-/// "65:00": bought pauses add up past the hour, so the minutes count on rather than start again at 00. A saved end far
-/// ahead (a clock that was set back since) has more minutes than an int holds.
-std::string MinutesLeft(TimeSpan left) {
-    return fmt::format("{:02}:{:02}", static_cast<std::int64_t>(left.TotalMinutes()), left.Seconds());
-}
 
 }  // namespace
 
@@ -74,7 +65,7 @@ void RemoveInterBtn::Update() {
 
 void RemoveInterBtn::SetTimeText() {
     const TimeSpan left = timeLimit - Now();
-    left > TimeSpan() ? timeRemain->SetText(MinutesLeft(left)) : SetReady();
+    left > TimeSpan() ? timeRemain->SetText(TotalMinutesSeconds(left)) : SetReady();
 }
 
 void RemoveInterBtn::SetProgress() const {

@@ -1,13 +1,11 @@
 #include "pet/needs/CoolDownPanel.h"
 
 #include <cmath>
-#include <cstdint>
-
-#include <fmt/core.h>
 
 #include "ads/adapter/IronSouceManager.h"
 #include "core/dialogs/MessagePanel.h"
 #include "core/kit/Click.h"
+#include "core/kit/TimeText.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/FireBaseManager.h"
@@ -44,9 +42,7 @@ void CoolDownPanel::Describe(Schema<CoolDownPanel>& schema) {
 }
 
 std::string CoolDownPanel::CountdownText(double secondsLeft) {
-    // A saved end far ahead (a clock that was set back since) does not fit an int.
-    const auto whole = static_cast<std::int64_t>(std::max(0.0, secondsLeft));
-    return fmt::format("Wait for {:02}:{:02}", whole / 60, whole % 60);
+    return "Wait for " + TotalMinutesSeconds(TimeSpan::FromSeconds(secondsLeft));
 }
 
 void CoolDownPanel::SetUp() {
