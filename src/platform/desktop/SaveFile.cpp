@@ -1,5 +1,6 @@
 #include "platform/desktop/SaveFile.h"
 
+#include <fstream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -18,6 +19,16 @@ std::string FileUri(const std::string& path) {
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(row, column));
     return text != nullptr ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// A file whose header names a later format of writing opens for reading only: the game would never save into it.
+bool IsWritableFormat(const std::string& path) {
+    constexpr std::streamsize kWriteVersionAt = 18;
+    constexpr char kLatestWriteVersion = 2;
+    std::ifstream file(path, std::ios::binary);
+    char header[kWriteVersionAt + 1]{};
+    file.read(header, sizeof header);
+    return file && header[kWriteVersionAt] <= kLatestWriteVersion;
 }
 
 /// None for a value that the game cannot have written.
@@ -45,7 +56,7 @@ void SaveFile::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SaveFile::SaveFile(const std::string& path, Access access) {
+SaveFile::SaveFile(const std::string& path, Access access) : path(path) {
     const std::string uri = FileUri(path) + (access == Access::ReadFrozen ? "?immutable=1" : "");
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (access == Access::Write ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;
@@ -67,6 +78,7 @@ MemoryPreferences::Values SaveFile::ReadAll() {
     // The full check: the quick one misses keys out of order, where a write would add a row beside the one read.
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error("the file fails its integrity check", true);
+    if (!IsWritableFormat(path)) throw Error("the file's header forbids writing", true);
 
     MemoryPreferences::Values values;
     const Statement rows = Prepare("SELECT key, value FROM prefs");

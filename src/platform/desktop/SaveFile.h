@@ -35,7 +35,7 @@ public:
 
     SaveFile(const std::string& path, Access access);
 
-    /// Checks the whole file first.
+    /// Checks the whole file first, and that it could be written.
     MemoryPreferences::Values ReadAll();
     void CopyTo(const std::string& path);
 
@@ -59,6 +59,7 @@ private:
     bool Step(const Statement& statement);
     void Check(int result);
 
+    std::string path;
     std::unique_ptr<sqlite3, Release> database;
     Statement put;
     Statement remove;

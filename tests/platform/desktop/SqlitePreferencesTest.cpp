@@ -128,10 +128,13 @@ TEST_F(SqlitePreferencesTest, DamagedFileIsSetAsideForTheBackup) {
     const std::size_t coin = unordered.rfind("Coin");
     const std::size_t hint = unordered.rfind("Hint");
     unordered.replace(coin, 4, "Hint").replace(hint, 4, "Coin");
+    // Sound, but its header names a later format, which SQLite will only read: no write would ever reach it.
+    std::string unwritable = sound;
+    unwritable[18] = 44;
 
     int damages = 0;
     for (const std::string& damaged :
-         {std::string("not a database"), std::string(), sound.substr(0, 5000), scribbled, unordered}) {
+         {std::string("not a database"), std::string(), sound.substr(0, 5000), scribbled, unordered, unwritable}) {
         folder.Write(name, damaged);
         EXPECT_EQ(Saved("Coin"), Value(40)) << "damage " << damages;
         EXPECT_EQ(folder.Read(name + ".damaged-" + std::to_string(++damages)), damaged);
