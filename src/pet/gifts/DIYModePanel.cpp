@@ -11,6 +11,7 @@
 #include "core/wallet/RewardEffect.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pet/home/HomePet.h"
 #include "pet/needs/CoolDownPanel.h"
@@ -36,6 +37,8 @@ void DIYModePanel::Describe(Schema<DIYModePanel>& schema) {
     schema.Field("mess", &DIYModePanel::mess);
     schema.Field("titleText", &DIYModePanel::titleText);
     schema.Field("coolDownTitle", &DIYModePanel::coolDownTitle);
+    schema.Field("iconImg", &DIYModePanel::iconImg);
+    schema.Field("coolDownIcon", &DIYModePanel::coolDownIcon);
     schema.Field("adBtn", &DIYModePanel::adBtn);
     schema.Field("content", &DIYModePanel::content);
     schema.Field("coolDownSize", &DIYModePanel::coolDownSize);
@@ -52,6 +55,7 @@ void DIYModePanel::SetUp(const std::string& text, bool closeToCoolDown, Panel* o
         adBtn->Object().SetActive(false);
         content->SetSize(coolDownSize);
         titleText->SetText(coolDownTitle);
+        iconImg->sprite = coolDownIcon;
     } else {
         mess->SetText(text);
     }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/panels/NewPanel.h"
+#include "engine/render/Sprite.h"
 
 namespace slurpkin {
 
 class Button;
+class Image;
 class Text;
 
 /// Short of gems: 25 gems for one video, or a drink level to play. Opened from the angry pet's panel it has no video
@@ -31,6 +33,9 @@ private:
     /// The ribbon's title, which the cool-down's form changes: a pet still calming down is no shortage of gems.
     Ref<Text> titleText;
     std::string coolDownTitle;
+    /// Its picture, which the cool-down's form shows cross rather than as a gem.
+    Ref<Image> iconImg;
+    Sprite coolDownIcon;
     Ref<Button> adBtn;
     Ref<GameObject> content;
     Vec2 coolDownSize{825, 1190};
