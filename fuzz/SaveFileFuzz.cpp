@@ -25,12 +25,12 @@ fs::path DataFolder() {
 }
 
 /// Opens the save as the start does; a save that stops the start is a finding.
-std::optional<SqlitePreferences> Open(const std::string& path) {
+SqlitePreferences& Open(std::optional<SqlitePreferences>& save, const std::string& path) {
     try {
-        return std::optional<SqlitePreferences>(std::in_place, path);
+        return save.emplace(path);
     } catch (const std::exception& error) {
         Require(false, "the start ends on the save: {}", error.what());
-        return std::nullopt;
+        throw;
     }
 }
 
@@ -45,18 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     World world;
-    std::optional<SqlitePreferences> save = Open(path);
-    const Provided<Preferences> provided(*save);
+    std::optional<SqlitePreferences> opened;
+    SqlitePreferences& save = Open(opened, path);
+    const Provided<Preferences> provided(save);
     ReadAsTheGameDoes();
-    save->Flush();
+    save.Flush();
 
     // The file holds what the game holds, and gives it back at the next start.
     const MemoryPreferences::Values onDisk = SaveFile(path, SaveFile::Access::Read).ReadAll();
     Require(onDisk.contains("LastSpinTime"), "a value that the start wrote was not saved");
-    const std::optional<SqlitePreferences> reopened = Open(path);
+    std::optional<SqlitePreferences> openedAgain;
+    const SqlitePreferences& reopened = Open(openedAgain, path);
     for (const auto& [key, value] : onDisk) {
-        Require(save->Find(key) != nullptr && *save->Find(key) == value, "{} was saved otherwise than held", key);
-        Require(reopened->Find(key) != nullptr && *reopened->Find(key) == value, "{} did not come back", key);
+        Require(save.Find(key) != nullptr && *save.Find(key) == value, "{} was saved otherwise than held", key);
+        Require(reopened.Find(key) != nullptr && *reopened.Find(key) == value, "{} did not come back", key);
     }
     return 0;
 }
