@@ -14,15 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of this process's own, emptied for each input. The save waits for the disk at each commit, so it is in
-/// memory where the system offers a folder there.
-fs::path DataFolder() {
-    static const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    static const fs::path folder = base / fmt::format("slurpkin-save-fuzz-{}", getpid());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
+/// A folder of this process's own, emptied for each input and removed at the end. The save waits for the disk at each
+/// commit, so it is in memory where the system offers a folder there.
+class DataFolder {
+public:
+    DataFolder() : path(Base() / fmt::format("slurpkin-save-fuzz-{}", getpid())) {}
+    ~DataFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const fs::path& Emptied() const {
+        fs::remove_all(path);
+        fs::create_directories(path);
+        return path;
+    }
+
+private:
+    static fs::path Base() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
+
+    fs::path path;
+};
 
 /// Opens the save as the start does; a save that stops the start is a finding.
 SqlitePreferences& Open(std::optional<SqlitePreferences>& save, const std::string& path) {
@@ -41,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace slurpkin;
     using namespace slurpkin::fuzz;
 
-    const std::string path = DataFolder() / "prefs.db";
+    static const DataFolder folder;
+    const std::string path = folder.Emptied() / "prefs.db";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     World world;
