@@ -10,6 +10,10 @@ void PlaySound(SFX sound, float volume) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySFX(sound, volume);
 }
 
+void PlaySound(const AudioClip& clip, float volume, float delay) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, volume, delay);
+}
+
 bool Click(bool canClick, SFX sound) {
     if (canClick) PlaySound(sound);
     return canClick;

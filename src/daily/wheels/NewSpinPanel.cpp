@@ -13,7 +13,6 @@
 #include "core/services/FireBaseManager.h"
 #include "core/services/GrantAfterVideo.h"
 #include "core/session/GameController.h"
-#include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
 #include "core/wallet/FlyReward.h"
 #include "daily/NoVideoAnswer.h"
@@ -48,10 +47,6 @@ constexpr int kWheelItems = 4;
 
 bool IsCoinTier(int tier) {
     return tier >= 0 && tier < NewSpinPanel::kTicketTier;
-}
-
-void PlaySfx(const AudioClip& clip, float time = 0) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, 1, time);
 }
 
 }  // namespace
@@ -262,7 +257,7 @@ void NewSpinPanel::DoSpin() {
         for (const Ref<RowController>& row : rows) row->DoMove(*limitUnder);
         SetRandomResult(prize);
     }
-    PlaySfx(spinClip);
+    PlaySound(spinClip);
 }
 
 const Sprite& NewSpinPanel::ItemSprite(int slot) const {
@@ -321,7 +316,7 @@ const Sprite& NewSpinPanel::GetResultSprite(int id) const {
 }
 
 void NewSpinPanel::PlayFinishWheel() {
-    PlaySfx(doneWheel);
+    PlaySound(doneWheel);
 }
 
 // The end of a spin
@@ -353,12 +348,12 @@ void NewSpinPanel::OnRewardSpin() {
     }
     const bool big = tier >= 2;
     if (big) {
-        PlaySfx(bigWin);
+        PlaySound(bigWin);
         GameController::PlayVibration(1);
         if (EffectManager::Instance) EffectManager::Instance->PlayFireWork();
         PlaySound(SFX::firework);
     } else {
-        PlaySfx(smallWin, kWinSoundTime);
+        PlaySound(smallWin, 1, kWinSoundTime);
         GameController::PlayVibration(0);
     }
     const Ref<NewSpinPanel> self = this;

@@ -7,6 +7,7 @@
 #include "ads/rules/MasterAdsController.h"
 #include "core/data/DataManager.h"
 #include "core/kit/AddressManager.h"
+#include "core/kit/Click.h"
 #include "core/kit/MyDebug.h"
 #include "core/panels/PanelManager.h"
 #include "core/saved/PrefInfo.h"
@@ -68,10 +69,6 @@ constexpr int kResultCoins = 25;
 // Where the result draws: among the table's pictures while it rises, above the panels once it is revealed.
 constexpr int kTableOrder = 15;
 constexpr int kOnTopOrder = -9;
-
-void PlayClip(const AudioClip& clip, float volume, float delay = 0) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, volume, delay);
-}
 
 /// The entries of a path or a key, "1,0,2".
 std::vector<std::string> Split(const std::string& text) {
@@ -295,8 +292,8 @@ void KitchenController::PlayLRSound() {
     look.Stop();
     look = StartRoutine(WaitForLook());
     isReady = false;
-    PlayClip(kitchenGame->leftSFX, 1);
-    PlayClip(kitchenGame->rightSFX, 1, delayLR);
+    PlaySound(kitchenGame->leftSFX, 1);
+    PlaySound(kitchenGame->rightSFX, 1, delayLR);
     if (IngameController::Instance) IngameController::Instance->SetLeftRight(delayLR);
 }
 
@@ -331,7 +328,7 @@ void KitchenController::OnSelectId(int id, const SpriteRenderer& main, ChooseTyp
 
 Task<> KitchenController::Pick(int id, Ref<SpriteRenderer> main, ChooseType type, CancellationToken token) {
     MyDebug::Log(fmt::format("On choose{}...", id));
-    PlayClip(kitchenGame->bubbleSFX, kBubbleVolume, kBubbleSoundDelay);
+    PlaySound(kitchenGame->bubbleSFX, kBubbleVolume, kBubbleSoundDelay);
     result += std::to_string(id);
     kitchenGame->bubbleFX->Object().SetPosition(main->Object().Position());
     kitchenGame->bubbleFX->Play();
@@ -361,7 +358,7 @@ Task<> KitchenController::Pick(int id, Ref<SpriteRenderer> main, ChooseType type
 
 Task<> KitchenController::ShowResult(CancellationToken token) {
     const Ref<KitchenGame> game = kitchenGame;
-    PlayClip(Random::Pick(game->mergeSFX), kMergeVolume, kMergeDelay);
+    PlaySound(Random::Pick(game->mergeSFX), kMergeVolume, kMergeDelay);
     game->tableMan->MoveToMiddle(kGatherDelay);
 
     const int assetID = FindResult(*curData, result);
@@ -382,7 +379,7 @@ Task<> KitchenController::ShowResult(CancellationToken token) {
     if (MonsterSoundController::Instance) MonsterSoundController::Instance->PlayNormalWin();
 
     co_await Delay(kRevealPause, token);
-    PlayClip(game->unlockSFX, 1);
+    PlaySound(game->unlockSFX, 1);
     GameObject& shown = game->resSprite->Object();
     shown.SetActive(true);
     shown.Child(0).SetActive(true);
@@ -391,7 +388,7 @@ Task<> KitchenController::ShowResult(CancellationToken token) {
 
     co_await Delay(kFireworkPause, token);
     ChangeResLayerOrder(true);
-    PlayClip(game->bonusSFX, 1);
+    PlaySound(game->bonusSFX, 1);
     if (KitchenPanel::Instance && SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::clap, 1, kClapDelay);
     MasterControl::Instance->ShowInterstitialAd(nullptr, true, true);
     ++MasterControl::Instance->adsController->countGame;

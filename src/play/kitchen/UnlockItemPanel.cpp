@@ -3,7 +3,6 @@
 #include "core/kit/Click.h"
 #include "core/panels/PanelManager.h"
 #include "core/session/GameController.h"
-#include "core/sound/SoundManager.h"
 #include "daily/wheels/NewSpinPanel.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -28,10 +27,6 @@ constexpr float kFlightDelay = 0.2f;
 constexpr float kShrinkSeconds = 0.4f;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kVanishSeconds = 0.1f;
-
-void PlayClip(const AudioClip& clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, 1);
-}
 
 }  // namespace
 
@@ -67,7 +62,7 @@ void UnlockItemPanel::SetUp(Sprite icon, int itemType, std::string name, bool cl
     textName->SetText(std::move(name));
     amountText->Object().SetActive(amount != 0);
     amountText->SetText(amount);
-    PlayClip(rewardSFx);
+    PlaySound(rewardSFx);
     Show();
     Tweens::MoveLocal(*main, {0, 0}, kOpenSeconds).SetEase(Ease::OutBack);
     Tweens::Scale(iconObject, 1, kOpenSeconds).SetEase(Ease::OutBack);
@@ -96,7 +91,7 @@ Task<> UnlockItemPanel::FlyToTab() {
         if (self) self->Deactive();
     });
     Tweens::MoveLocal(iconObject, target, kMoveSeconds).SetDelay(kFlightDelay).OnComplete([clip = tingSFX] {
-        PlayClip(clip);
+        PlaySound(clip);
     });
 }
 

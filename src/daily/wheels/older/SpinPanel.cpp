@@ -14,7 +14,6 @@
 #include "core/kit/Vibration.h"
 #include "core/saved/PrefInfo.h"
 #include "core/services/GrantAfterVideo.h"
-#include "core/sound/SoundManager.h"
 #include "core/wallet/CoinManager.h"
 #include "daily/wheels/older/SpinLane.h"
 #include "engine/assets/DataNode.h"
@@ -53,10 +52,6 @@ constexpr float kRollVolume = 0.4f;
 constexpr float kRollGapSeconds = 0.08f;
 constexpr float kWaitTextSeconds = 1;
 constexpr float kMarqueeSeconds = 0.5f;
-
-void PlaySfx(const AudioClip& clip, float volume = 1) {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(clip, volume);
-}
 
 TimeSpan SinceFreeSpin() {
     return Now() - PrefInfo::GetLastSpinTime();
@@ -195,8 +190,8 @@ void SpinPanel::StartSpin(Button& pressed, bool byVideo) {
 Task<> SpinPanel::Launch(Ref<Button> pressed) {
     co_await Delay(kLaunchSeconds);
     pressed->Object().SetActive(false);
-    PlaySfx(startSFX);
-    PlaySfx(startSFX2);
+    PlaySound(startSFX);
+    PlaySound(startSFX2);
     check2Timer = Random::Range(kFewestHoldSeconds, kMostHoldSeconds);
     rate = Random::Range(kSlowestCoast, kFastestCoast);
     x = kFirstX;
@@ -253,7 +248,7 @@ void SpinPanel::FollowArrow() {
     Vibration::Vibrate(kRollVibrationMs);
     if (Time::Now() - lastRollTime >= kRollGapSeconds) {
         lastRollTime = Time::Now();
-        PlaySfx(rollSFX, kRollVolume);
+        PlaySound(rollSFX, kRollVolume);
     }
 }
 
@@ -269,8 +264,8 @@ void SpinPanel::OnSpinSucceed() {
     MyDebug::Log("BLOCK: " + std::to_string(targetedBlock));
     MyDebug::Log("REWARD: " + std::string(EnumNames(currentResult.currency)[static_cast<int>(currentResult.currency)]) +
                  " " + std::to_string(currentResult.amount));
-    PlaySfx(winSFX2);
-    PlaySfx(winSFX);
+    PlaySound(winSFX2);
+    PlaySound(winSFX);
     if (!adSpin) {
         PrefInfo::SetLastSpinTime(Now());
         isWaitingFreeSpin = true;
