@@ -106,8 +106,8 @@ TEST_F(SqlitePreferencesTest, KilledAtAnyMomentItKeepsEveryCompletedFrameWhole) 
         while (read(ends[0], &completed, sizeof completed) > 0) continue;
         close(ends[0]);
 
-        const auto saved = Saved("Items");
-        ASSERT_TRUE(saved) << "round " << round;
+        const std::optional<Value> saved = Saved("Items");
+        if (!saved) FAIL() << "round " << round << " saved no items";
         const int items = std::get<int>(*saved);
         ASSERT_GE(items, completed) << "round " << round;
         ASSERT_EQ(Saved("Coin"), Value(-items)) << "round " << round;
