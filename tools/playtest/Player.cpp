@@ -37,7 +37,7 @@ size_t Choice(const Word& word, std::initializer_list<std::string_view> choices)
 Preferences::Value ValueOf(const Word& word) {
     if (word.quoted) return word.text;
     if (word.text.find('.') != std::string::npos) return static_cast<float>(word.AsNumber());
-    return static_cast<int>(word.AsNumber());
+    return word.AsInt();
 }
 
 std::string Show(const Preferences::Value* value) {
@@ -253,7 +253,7 @@ void Player::SavedPicture(const Line& line) {
 
 void Player::Loaded(const Line& line) {
     const std::string& sheet = line.Argument(0).text;
-    const auto wanted = static_cast<int>(line.Argument(1).AsNumber());
+    const int wanted = line.Argument(1).AsInt();
     game.Await(fmt::format("{} pages of {} held", wanted, sheet), [&]() -> Amiss {
         const int held = SpriteLibrary::Get().LoadedPageCount(sheet);
         return held == wanted ? Amiss() : fmt::format("{}", held);
@@ -262,7 +262,7 @@ void Player::Loaded(const Line& line) {
 
 void Player::Animation(const Line& line) {
     const Target target = TargetOf(line);
-    const auto track = static_cast<int>(line.Argument(1).AsNumber());
+    const int track = line.Argument(1).AsInt();
     const std::string& wanted = line.Argument(2).text;
     game.Await(fmt::format("{} to play \"{}\"", target.Text(), wanted), [&]() -> Amiss {
         const GameObject* object = target.Find();

@@ -41,6 +41,14 @@ double Word::AsNumber() const {
     return value;
 }
 
+int Word::AsInt() const {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end) throw BadScript(fmt::format("'{}' is not a whole number", text));
+    return value;
+}
+
 Line Line::Parse(const std::string& text, std::string place) {
     constexpr const char* kBlanks = " \t\r";
     Line line{std::move(place), text, {}};

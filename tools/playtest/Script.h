@@ -22,6 +22,8 @@ public:
 struct Word {
     /// Throws `BadScript` when it is none.
     double AsNumber() const;
+    /// A whole number that fits the save's int; throws `BadScript` otherwise.
+    int AsInt() const;
 
     std::string text;
     bool quoted = false;

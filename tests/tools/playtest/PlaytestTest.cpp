@@ -31,8 +31,8 @@ TEST(PlaytestPlayer, EachCheckFailsWhenItDoesNotHold) {
           "text CoinPanel.dataText 49", "event Never", "tap CoinPanel.dataText"}) {
         EXPECT_THROW(player.Play(Line::Parse(text)), Failure) << text;
     }
-    for (const char* text :
-         {"dance", "wait", "wait soon", "gone NoSuchPanel", "gone RatePanel.nothing", "ads banner maybe"}) {
+    for (const char* text : {"dance", "wait", "wait soon", "gone NoSuchPanel", "gone RatePanel.nothing",
+                             "ads banner maybe", "set Coin 1e30", "set Coin 99999999999"}) {
         EXPECT_THROW(player.Play(Line::Parse(text)), BadScript) << text;
     }
 }
