@@ -70,6 +70,8 @@ void HomePet::Describe(Schema<HomePet>& schema) {
     schema.Field("priceText", &HomePet::priceText);
     schema.Field("amountText", &HomePet::amountText);
     schema.Field("loadingIMG", &HomePet::loadingIMG);
+    schema.Field("itemEmpty", &HomePet::itemEmpty);
+    schema.Field("itemArrows", &HomePet::itemArrows);
     schema.Field("spawnRemainTime", &HomePet::spawnRemainTime);
     schema.Field("ligthBtn", &HomePet::ligthBtn);
     schema.Field("ligthSwitch", &HomePet::ligthSwitch);
@@ -285,7 +287,11 @@ Task<> HomePet::ShowItem(int item) {
     price->SetActive(false);
     amountText->Object().SetActive(false);
     loadingIMG->Object().SetActive(false);
-    if (items.empty() || item < 0 || item >= std::ssize(items)) {
+    const bool nothing = items.empty() || item < 0 || item >= std::ssize(items);
+    // An empty box says so with its own picture, and has nothing to flip through.
+    itemEmpty->SetActive(nothing);
+    itemArrows->SetActive(!nothing);
+    if (nothing) {
         itemMain->sprite = {};
         itemMain->Object().SetActive(false);
         co_return;

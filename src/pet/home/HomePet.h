@@ -134,6 +134,9 @@ private:
     Ref<Text> priceText;
     Ref<Text> amountText;
     Ref<Image> loadingIMG;
+    /// The empty crate that stands in for the picture when the room has nothing to offer.
+    Ref<GameObject> itemEmpty;
+    Ref<GameObject> itemArrows;
     Sprite shownSprite;
 
     // The toy or soap that is out.
