@@ -125,8 +125,14 @@ void Monkey::Do(const std::string& line) {
 void Monkey::Watch() {
     if (!game.IsRunning()) Do("start");
     RequireSoundBalances();
-    if (watch.See(OpenPanels(), game.Seconds())) reached.insert(watch.Panels().begin(), watch.Panels().end());
-    if (const std::optional<std::string> stuck = watch.Judge(game.Seconds(), [this] { return CountUntapped(); })) {
+    if (watch.See(OpenPanels(), game.Seconds())) {
+        reached.insert(watch.Panels().begin(), watch.Panels().end());
+        if (!lastTapped.empty()) waysOut.insert(lastTapped);
+    }
+    lastTapped.clear();
+    // Looking at everything that can be tapped takes a while, so it waits until the judgement may come to need it.
+    if (watch.IsRestless(game.Seconds())) watch.LookAt(TappablePlaces(), game.Seconds());
+    if (const std::optional<std::string> stuck = watch.Judge(game.Seconds())) {
         throw Failure("a panel to open or close", *stuck);
     }
 }
@@ -144,11 +150,25 @@ std::string Monkey::Anywhere() {
 }
 
 std::string Monkey::SomewhereTappable(bool tapping) {
+    // Now and then a player goes for what it has never tried, such as a present that has just popped up.
+    constexpr float kCuriosity = 0.25f;
+    // A player mostly keeps at what has just opened, such as a level, rather than taking a way out that it has learnt.
+    constexpr float kPatience = 0.75f;
+
     std::vector<const GameObject*> candidates = Tappables();
-    if (watch.IsRestless(game.Seconds())) {
+    const bool restless = watch.IsRestless(game.Seconds());
+    if (restless || chance.Value() < kCuriosity) {
         std::vector<const GameObject*> untried = candidates;
-        std::erase_if(untried, [this](const GameObject* object) { return watch.WasTapped(PlaceOf(*object)); });
+        std::erase_if(untried, [&](const GameObject* object) {
+            const std::string place = PlaceOf(*object);
+            return restless ? watch.WasTapped(place) : everTapped.contains(place);
+        });
         if (const std::optional<std::string> point = ReachOneOf(untried, tapping)) return *point;
+    }
+    if (!restless && chance.Value() < kPatience) {
+        std::vector<const GameObject*> staying = candidates;
+        std::erase_if(staying, [this](const GameObject* object) { return waysOut.contains(PlaceOf(*object)); });
+        if (const std::optional<std::string> point = ReachOneOf(staying, tapping)) return *point;
     }
     return ReachOneOf(candidates, tapping).value_or(Anywhere());
 }
@@ -157,7 +177,11 @@ std::optional<std::string> Monkey::ReachOneOf(std::vector<const GameObject*> can
     while (!candidates.empty()) {
         const GameObject* object = OneOf(candidates);
         if (const std::optional<Vec2> point = ReachIfVisible(*object)) {
-            if (tapping) watch.Tapped(PlaceOf(*object));
+            if (tapping) {
+                lastTapped = PlaceOf(*object);
+                watch.Tapped(lastTapped);
+                everTapped.insert(lastTapped);
+            }
             return PointText(*point);
         }
         std::erase(candidates, object);
@@ -165,10 +189,12 @@ std::optional<std::string> Monkey::ReachOneOf(std::vector<const GameObject*> can
     return std::nullopt;
 }
 
-size_t Monkey::CountUntapped() const {
-    return static_cast<size_t>(std::ranges::count_if(Tappables(), [this](const GameObject* object) {
-        return !watch.WasTapped(PlaceOf(*object)) && ReachIfVisible(*object).has_value();
-    }));
+std::set<std::string> Monkey::TappablePlaces() const {
+    std::set<std::string> places;
+    for (const GameObject* object : Tappables()) {
+        if (ReachIfVisible(*object)) places.insert(PlaceOf(*object));
+    }
+    return places;
 }
 
 void Monkey::TapSomething() {

@@ -49,11 +49,12 @@ private:
     /// Screen points, as a script writes them.
     std::string Anywhere();
     /// Somewhere that a press reaches a button or a touchable thing. Once the screen has stood unchanged for a while,
-    /// things not yet tapped on it come first, as a restless player tries what is left.
+    /// things not yet tapped on it come first, as a restless player tries what is left. Before that, things never
+    /// tapped at all come first now and then, and what has changed the panels before is mostly left alone.
     std::string SomewhereTappable(bool tapping = false);
     std::optional<std::string> ReachOneOf(std::vector<const GameObject*> candidates, bool tapping);
-    /// How many of the things that can be tapped now have not been since the screen last changed.
-    size_t CountUntapped() const;
+    /// The places of what a press reaches now.
+    std::set<std::string> TappablePlaces() const;
     template <class List>
     auto OneOf(const List& list) {
         return list[static_cast<size_t>(chance.Range(0, static_cast<int>(std::size(list))))];
@@ -65,6 +66,11 @@ private:
     std::vector<std::string> steps;
     std::set<std::string> reached;
     StuckWatch watch;
+    /// What has been tapped in the whole run, by its place in the tree.
+    std::set<std::string> everTapped;
+    /// What has opened or closed a panel when tapped, and the place tapped in this step.
+    std::set<std::string> waysOut;
+    std::string lastTapped;
 };
 
 }  // namespace slurpkin::playtest
