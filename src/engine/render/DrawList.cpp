@@ -12,6 +12,9 @@ constexpr uint32_t kQuadIndexCount = std::size(kQuadIndices);
 /// A sprite that takes this share of the view is worth a draw call of its own, with cheaper sampling and, if it is
 /// opaque, without blending.
 constexpr float kLargeShare = 0.2f;
+/// How many draw calls back a batch may join one of its own material, over others that it does not overlap. Siblings
+/// that alternate between two pages, such as the days of a calendar with their numbers, then cost two calls in all.
+constexpr int kJoinLookBack = 32;
 
 float Area(const Rect& rect) {
     return std::abs(rect.Size().x * rect.Size().y);
@@ -41,6 +44,8 @@ void DrawList::Begin(const Rect& view, Vec2 pixels) {
     frame.masks.assign(1, {});
     items.clear();
     indices.clear();
+    runs.clear();
+    pieces.clear();
     groupCount = 1;
     pixelsPerWorldUnit = pixels.y / view.Size().y;
     state = {.clip = view};
@@ -52,6 +57,7 @@ const Frame& DrawList::Finish() {
         return std::tuple(item.group, item.sort, item.batch.firstIndex, item.nested == 0, item.nested);
     });
     EmitGroup(0);
+    WriteRuns();
     for (Frame::Mask& mask : frame.masks) {
         for (const Frame::Batch& shape : std::exchange(mask.shapes, {})) Emit(mask.shapes, shape);
     }
@@ -197,11 +203,53 @@ void DrawList::EmitGroup(int group) {
             continue;
         }
         if (item.coversView) {
-            frame.batches.clear();
-            frame.indices.clear();
+            runs.clear();
+            pieces.clear();
             frame.isCovered = true;
         }
-        Emit(frame.batches, item.batch);
+        Gather(item.batch);
+    }
+}
+
+// What does not overlap may be drawn in any order, so a batch can move back past the draw calls that it does not
+// cross, and the picture stays the same.
+void DrawList::Gather(const Frame::Batch& batch) {
+    const Rect bounds = BoundsOf(batch);
+    const int piece = static_cast<int>(pieces.size());
+    pieces.push_back({batch.firstIndex, batch.indexCount});
+    const int oldest = std::max(0, static_cast<int>(runs.size()) - kJoinLookBack);
+    for (int i = static_cast<int>(runs.size()) - 1; i >= oldest; --i) {
+        Run& run = runs[i];
+        if (run.material == batch.material) {
+            pieces[run.lastPiece].next = piece;
+            run.lastPiece = piece;
+            run.bounds.Include(bounds.min);
+            run.bounds.Include(bounds.max);
+            return;
+        }
+        if (run.bounds.Overlaps(bounds)) break;
+    }
+    runs.push_back({batch.material, bounds, piece, piece});
+}
+
+Rect DrawList::BoundsOf(const Frame::Batch& batch) const {
+    const Vec2 first = frame.vertices[indices[batch.firstIndex]].position;
+    Rect bounds{first, first};
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        bounds.Include(frame.vertices[indices[i]].position);
+    }
+    return bounds;
+}
+
+void DrawList::WriteRuns() {
+    for (const Run& run : runs) {
+        Frame::Batch& batch =
+            frame.batches.emplace_back(Frame::Batch{run.material, static_cast<uint32_t>(frame.indices.size()), 0});
+        for (int piece = run.firstPiece; piece != -1; piece = pieces[piece].next) {
+            const auto first = indices.begin() + pieces[piece].firstIndex;
+            frame.indices.insert(frame.indices.end(), first, first + pieces[piece].indexCount);
+            batch.indexCount += pieces[piece].indexCount;
+        }
     }
 }
 

@@ -102,6 +102,10 @@ private:
     Pixel Tint(Color color) const { return Pixel::From(color.WithAlpha(color.a * state.alpha)); }
     void AddSpriteQuad(const Sprite& sprite, const Rect& trimmed, const Affine& toWorld, Color color);
     void EmitGroup(int group);
+    /// Adds a batch to the frame's runs: to the latest one of its material that nothing in between overlaps.
+    void Gather(const Frame::Batch& batch);
+    Rect BoundsOf(const Frame::Batch& batch) const;
+    void WriteRuns();
     void Emit(std::vector<Frame::Batch>& batches, const Frame::Batch& batch);
 
     Frame frame;
@@ -111,6 +115,21 @@ private:
     std::vector<Item> items;
     /// In the order of submission; `Finish` copies them to the frame in the order of drawing.
     std::vector<uint32_t> indices;
+
+    /// A draw call to be: pieces of `indices`, chained from the first to the last, and the world rectangle they cover.
+    struct Run {
+        Frame::Material material;
+        Rect bounds;
+        int firstPiece = 0;
+        int lastPiece = 0;
+    };
+    struct Piece {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        int next = -1;
+    };
+    std::vector<Run> runs;
+    std::vector<Piece> pieces;
 };
 
 }  // namespace slurpkin

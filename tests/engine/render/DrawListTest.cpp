@@ -84,6 +84,35 @@ TEST_F(DrawListTest, NeighboursShareADrawCallUntilTheTextureOrTheClipChanges) {
     EXPECT_EQ(Drawn(), "ab|c|de");
 }
 
+TEST_F(DrawListTest, ABatchJoinsAnEarlierOneOfItsPageOnlyOverWhatItDoesNotOverlap) {
+    const auto first = std::make_shared<Texture>(Picture(1, 1));
+    const auto second = std::make_shared<Texture>(Picture(1, 1));
+    const auto at = [](float x) { return Rect{{x, 0}, {x + 1, 1}}; };
+    const struct {
+        const char* what;
+        float cPosition;
+        const char* drawn;
+    } cases[] = {{"apart from b", 2, "ac|b"}, {"over b", 0.5f, "a|b|c"}, {"touching b", 1, "a|b|c"}};
+    for (const auto& [what, cPosition, drawn] : cases) {
+        list.Begin(kView, {100, 100});
+        Add('a', {}, first, at(-2));
+        Add('b', {}, second, at(0));
+        Add('c', {}, first, at(cPosition));
+        EXPECT_EQ(Drawn(), drawn) << what;
+    }
+}
+
+TEST_F(DrawListTest, AlternatingPagesSideBySideCostTwoDrawCalls) {
+    const auto slot = std::make_shared<Texture>(Picture(1, 1));
+    const auto number = std::make_shared<Texture>(Picture(1, 1));
+    for (int day = 0; day < 5; ++day) {
+        const Rect place{{day - 4.5f, 0}, {day - 3.6f, 1}};
+        Add(static_cast<char>('a' + day), {}, slot, place);
+        Add(static_cast<char>('A' + day), {}, number, place);
+    }
+    EXPECT_EQ(Drawn(), "abcde|ABCDE");
+}
+
 TEST_F(DrawListTest, OnlyASolidPictureOverTheWholeViewHidesWhatIsBehindIt) {
     const auto page = std::make_shared<Texture>(Picture(1, 1));
     const Sprite wall(std::make_shared<Sprite::Data>("wall", page, kView, kView, kUnit, SliceBorder{}, true));
