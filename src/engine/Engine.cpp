@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <malloc.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/async/Scheduler.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +26,19 @@ namespace {
 Engine* currentEngine = nullptr;
 std::vector<void (*)()> cleanUps;
 
+/// From this size on, memory comes in a mapping of its own.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+/// The pictures of a page come and go with the screens, and are decoded on other threads. Left to itself, glibc would
+/// raise its threshold for mappings to the size of the first one freed and keep every later picture in heaps that
+/// seldom shrink: the process would grow by a page's worth with every screen. A fixed threshold hands each picture
+/// back to the system when it is freed.
+void ReturnLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 void CommitSave() {
     if (auto* preferences = FindService<Preferences>()) preferences->Commit();
 }
@@ -37,6 +52,7 @@ void AtEngineEnd(void (*cleanUp)()) {
 Engine::Engine(AssetStore& assets, const Options& options) : assets(assets), realTime(options.realTime) {
     if (currentEngine != nullptr) throw std::logic_error("an engine is running already");
     currentEngine = this;
+    ReturnLargeBlocks();
     Screen::SetSize(options.screenSize);
     Random::Seed(options.seed);
 }
