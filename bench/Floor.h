@@ -1,31 +1,25 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/render/Picture.h"
+#include "engine/render/Frame.h"
 #include "platform/desktop/OffscreenContext.h"
 
-namespace slurpkin {
+namespace slurpkin::bench {
 
-/// The least that any engine must do for a frame of sprites: the quads already on the graphics card, and one raw draw
-/// call. It has a context of its own and shares no drawing code with the engine.
+/// The least that any engine must do to show a frame: the same triangles in the same order, already on the graphics
+/// card, and one raw draw call that blends them all. The frame's textures are the layers of one array texture, so that
+/// no switch is needed. It has a context of its own and shares no drawing code with the engine.
 class Floor {
 public:
-    struct Quad {
-        /// From -1 to 1 across the window.
-        Rect rect;
-        Rect uv;
-    };
-
-    Floor(int width, int height, const Picture& page, const std::vector<Quad>& quads);
+    Floor(int width, int height, const Frame& frame);
 
     /// Apart from `Draw`, so that switching contexts is not timed.
     void MakeCurrent() { context.MakeCurrent(); }
+    /// Ends with `glFinish`.
     void Draw() const;
 
 private:
     OffscreenContext context;
-    int vertexCount;
+    int vertexCount = 0;
 };
 
-}  // namespace slurpkin
+}  // namespace slurpkin::bench

@@ -66,7 +66,9 @@ void Game::Frame() {
     ++frames;
     services.clock.Advance(1.0 / kFramesPerSecond);
     if (!engine || inBackground) return;
+    if (frameStarts) frameStarts();
     engine->Frame(kFrameSeconds, draw);
+    if (frameEnds) frameEnds();
     RequireNoFault();
     if (engine->QuitRequested()) Quit();
 }

@@ -49,6 +49,9 @@ public:
 
     /// Draws each frame; for measuring. Without it nothing is drawn.
     std::function<void()> draw;
+    /// Called just before and just after each frame that runs; for measuring.
+    std::function<void()> frameStarts;
+    std::function<void()> frameEnds;
 
 private:
     void RequireNoFault() const;

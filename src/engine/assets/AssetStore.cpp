@@ -104,6 +104,11 @@ int AssetStore::DropUnused() {
         std::erase_if(state->cache, [](const auto& entry) { return entry.second.use_count() == 1; }));
 }
 
+int AssetStore::CachedCount() const {
+    const std::scoped_lock lock(state->mutex);
+    return static_cast<int>(state->cache.size());
+}
+
 std::shared_ptr<const void> AssetStore::Cache(const std::string& name,
                                               const std::function<std::shared_ptr<const void>()>& make) {
     std::unique_lock lock(state->mutex);

@@ -41,6 +41,8 @@ public:
     /// Forgets every file, table and cached value that nobody else holds, so that its memory goes back. The next
     /// request reads it again. Returns how many were forgotten.
     int DropUnused();
+    /// How many files, tables and values are held now.
+    int CachedCount() const;
 
     /// What `make` returned when it was first asked for under that name.
     template <class T, class Make>

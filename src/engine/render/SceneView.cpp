@@ -10,10 +10,21 @@
 
 namespace slurpkin {
 
-void SceneView::DrawToWindow(const Rect& area) {
-    const Camera& camera = Camera::Main();
-    const Vec2 pixels = area.Size() * std::min(1.0f, Screen::MaxDrawnHeight() / area.Size().y);
-    renderer.DrawToWindow(Collect(camera.View(), pixels), camera.backgroundColor, area, pixels);
+namespace {
+
+/// A tall window is drawn at no more than the screen's largest drawn height, and stretched.
+Vec2 PixelsFor(const Rect& area) {
+    return area.Size() * std::min(1.0f, Screen::MaxDrawnHeight() / area.Size().y);
+}
+
+}  // namespace
+
+const Frame& SceneView::CollectForWindow(const Rect& area) {
+    return Collect(Camera::Main().View(), PixelsFor(area));
+}
+
+void SceneView::PaintWindow(const Frame& frame, const Rect& area) {
+    renderer.DrawToWindow(frame, Camera::Main().backgroundColor, area, PixelsFor(area));
 }
 
 Picture SceneView::DrawToPicture(const Rect& region, Vec2 pixels) {
