@@ -71,11 +71,19 @@ double WaitSpeed(AssetStore& assets, double seconds) {
     return Speed(game, [&] { game.Wait(seconds); });
 }
 
-double MonkeySpeed(AssetStore& assets, double seconds) {
+MonkeyRun MonkeySpeed(AssetStore& assets, double seconds) {
     playtest::Game game(assets, {});
     playtest::Player player(game);
     game.Start();
-    return Speed(game, [&] { player.Play(playtest::Line::Parse("monkey " + std::to_string(seconds))); });
+    MonkeyRun run;
+    run.speed = Speed(game, [&] {
+        try {
+            player.Play(playtest::Line::Parse("monkey " + std::to_string(seconds)));
+        } catch (const std::exception& error) {
+            run.fault = error.what();
+        }
+    });
+    return run;
 }
 
 std::optional<double> FirstFrameSeconds(const std::string& game, const std::string& probe, const std::string& display) {

@@ -22,7 +22,12 @@ std::pair<Leftovers, Leftovers> CountAfterRounds(AssetStore& assets, const std::
 
 /// Virtual seconds per real second: the game left to run at the home without drawing, or under the monkey.
 double WaitSpeed(AssetStore& assets, double seconds);
-double MonkeySpeed(AssetStore& assets, double seconds);
+struct MonkeyRun {
+    double speed = 0;
+    /// What stopped it early, if anything did.
+    std::string fault;
+};
+MonkeyRun MonkeySpeed(AssetStore& assets, double seconds);
 
 /// Seconds from starting the game's own program to its first frame on the screen, or nothing without a display. The
 /// probe is a library that the program loads first and that reports its first picture shown.

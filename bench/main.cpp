@@ -33,6 +33,7 @@ constexpr double kFirstFrameTarget = 0.5;
 constexpr double kMemoryTargetMb = 200;
 constexpr double kSpeedTarget = 100;
 constexpr double kKilobytesPerMegabyte = 1024;
+constexpr int kPeakRunFrames = 60;
 
 const ScreenSpec kScreens[] = {
     {"drink", "a drink with 30 toppings"},
@@ -101,11 +102,14 @@ void PrintScreens(const std::vector<ScreenFigures>& rows) {
     }
 }
 
+// The peak comes with the pages of each screen and panel, not with the number of frames.
 /// The peak of a fresh process that plays every screen, drawn, without the floors that this one builds beside them.
 double PeakMegabytesOfScreens(const Settings& settings) {
-    std::vector<std::string> arguments{"/proc/self/exe", "--peak-run",
-                                       "--frames",       std::to_string(settings.screens.steadyFrames),
-                                       "--cycles",       std::to_string(settings.screens.panelCycles)};
+    // The peak comes with the pages of each screen and panel, not with the number of frames.
+    std::vector<std::string> arguments{
+        "/proc/self/exe", "--peak-run",
+        "--frames",       std::to_string(std::min(settings.screens.steadyFrames, kPeakRunFrames)),
+        "--cycles",       std::to_string(settings.screens.panelCycles)};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -138,9 +142,11 @@ void PrintOnce(const Settings& settings, AssetStore& assets) {
     const double wait = WaitSpeed(assets, settings.waitSeconds);
     rows.push_back(fmt::format("| playtest speed, `wait {}` at the home | {:.0f}×{} | ≥ {}× |\n", settings.waitSeconds,
                                wait, Mark(wait >= kSpeedTarget), kSpeedTarget));
-    const double monkey = MonkeySpeed(assets, settings.monkeySeconds);
-    rows.push_back(fmt::format("| playtest speed, `monkey {}` | {:.0f}×{} | ≥ {}× |\n", settings.monkeySeconds, monkey,
-                               Mark(monkey >= kSpeedTarget), kSpeedTarget));
+    const MonkeyRun monkey = MonkeySpeed(assets, settings.monkeySeconds);
+    const std::string stopped =
+        monkey.fault.empty() ? "" : " until a fault stopped it: " + monkey.fault.substr(0, monkey.fault.find('\n'));
+    rows.push_back(fmt::format("| playtest speed, `monkey {}`{} | {:.0f}×{} | ≥ {}× |\n", settings.monkeySeconds,
+                               stopped, monkey.speed, Mark(monkey.speed >= kSpeedTarget), kSpeedTarget));
     const auto [few, many] = CountAfterRounds(assets, settings.rounds, settings.fewRounds, settings.manyRounds);
     for (const auto& [name, field] : {std::pair{"objects", &Leftovers::objects},
                                       {"routines", &Leftovers::routines},
