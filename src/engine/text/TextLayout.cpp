@@ -59,10 +59,23 @@ public:
             begin = SkipBreak(end);
             paragraph.breaksWord |= begin == end && end < letters.size();
         }
+        if (style.tailRoom > 0 && !paragraph.lines.empty()) KeepTailRoom(paragraph, limit);
         return paragraph;
     }
 
 private:
+    void KeepTailRoom(Paragraph& paragraph, float limit) const {
+        Line& last = paragraph.lines.back();
+        if (last.width + style.tailRoom <= limit) {
+            last.width += style.tailRoom;
+        } else {
+            const Line room{letters.size(), letters.size(), style.tailRoom, last.size};
+            paragraph.lines.push_back(room);
+            paragraph.size.y += room.size * kLineHeight * style.lineSpacing;
+        }
+        paragraph.size.x = std::max(paragraph.size.x, paragraph.lines.back().width);
+    }
+
     bool Is(size_t index, char32_t code) const { return index < letters.size() && letters[index].code == code; }
 
     size_t FindEnd(size_t begin, float limit) const {
@@ -128,6 +141,7 @@ void DrawSprite(DrawList& list, const TextLayout::Letter& letter, const Affine& 
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
+    tail = {box.Center().x, box.max.y};
     if (style.size <= 0) return;
     const std::vector<RichLetter> parsed = ParseRichText(text, style);
     const LineBreaker breaker(parsed, style);
@@ -153,7 +167,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
             letters.back().size *= scale;
             pen.x += Advance(parsed[i], style) * scale;
         }
+        tail = pen + Vec2{0, size * Font::Get().CapHeight() / 2};
     }
+}
+
+float TextLayout::LineHeight() const {
+    return fontSize * kLineHeight;
 }
 
 void TextLayout::Draw(DrawList& list, const Affine& toWorld, Color color, Color outlineColor) const {

@@ -28,9 +28,14 @@ public:
     int LineCount() const { return lineCount; }
     /// The style's size after shrinking.
     float FontSize() const { return fontSize; }
+    /// The distance between two lines at that size.
+    float LineHeight() const;
     /// Whether it stays inside the box with no word broken.
     bool Fits() const { return fits; }
     const std::vector<Letter>& Letters() const { return letters; }
+    /// Just past the last letter, at the middle of its capitals, in the box's coordinates: where a word that went on
+    /// after the text would stand. The box's top middle for an empty text.
+    Vec2 Tail() const { return tail; }
 
     /// `color` is for the letters that no tag colours; its alpha fades everything.
     void Draw(DrawList& list, const Affine& toWorld, Color color, Color outlineColor = kWhite) const;
@@ -38,6 +43,7 @@ public:
 private:
     std::vector<Letter> letters;
     Rect bounds;
+    Vec2 tail{0};
     int lineCount = 0;
     float fontSize = 0;
     float outlineWidth = 0;

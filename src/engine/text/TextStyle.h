@@ -19,6 +19,9 @@ struct TextStyle {
     float lineSpacing = 1;
     /// How far the outline reaches beyond the letters. It shrinks with the text.
     float outlineWidth = 0;
+    /// Room kept after the last letter, for something that follows the text on its last line. When that line has no
+    /// such room left, an empty line under it holds the room.
+    float tailRoom = 0;
     /// What `<sprite=0>`, `<sprite=1>` and so on stand for.
     std::vector<Sprite> sprites;
 

@@ -37,6 +37,7 @@ TextStyle Text::Style(bool boxed) const {
             .wrap = boxed && wrap,
             .lineSpacing = lineSpacing,
             .outlineWidth = outline,
+            .tailRoom = boxed ? tailRoom : 0,
             .sprites = sprites};
 }
 

@@ -35,6 +35,8 @@ public:
     float outline = 0;
     Color outlineColor = kInk;
     Alignment align;
+    /// Kept free after the last letter for what follows the text (`TextTail` sets it).
+    float tailRoom = 0;
 
 private:
     static constexpr Color kInk = Color::FromBytes(0x3B, 0x23, 0x47);

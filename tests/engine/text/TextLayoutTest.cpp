@@ -2,6 +2,7 @@
 
 #include "engine/math/Palette.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
 
@@ -47,6 +48,25 @@ TEST(TextLayoutTest, BreaksAtBlanksAndOnlyIfItMustInsideAWord) {
         EXPECT_EQ(layout.Fits(), fits) << text;
     }
     EXPECT_EQ(TextLayout("a\n\nb", {}, Box(1000)).LineCount(), 3);
+}
+
+TEST(TextLayoutTest, KeepsRoomAfterTheLastWordAndCentresTheLineWithIt) {
+    const float word = WidthOf("for next 10");
+    const float room = 100;
+    // The room fits on the last line: that line is centred with the room after it, and the tail stands past it.
+    const TextLayout same("for next 10", {.tailRoom = room}, Box(word + room + 10));
+    EXPECT_EQ(same.LineCount(), 1);
+    EXPECT_NEAR(same.Letters().front().position.x, 5, 0.01f);
+    EXPECT_NEAR(same.Tail().x, 5 + word, 0.01f);
+    EXPECT_NEAR(same.Tail().y, same.Letters().back().position.y + same.FontSize() * Font::Get().CapHeight() / 2, 0.01f);
+
+    // It does not: the words stay as they were, and the room is a centred line of its own under them.
+    const TextLayout own("for next 10", {.tailRoom = room}, Box(word + room - 10));
+    EXPECT_EQ(Lines(own), "for next 10");
+    EXPECT_EQ(own.LineCount(), 2);
+    EXPECT_NEAR(own.Tail().x, (word + room - 10) / 2 - room / 2, 0.01f);
+    EXPECT_LT(own.Tail().y, own.Letters().back().position.y);
+    EXPECT_FLOAT_EQ(own.Size().y, TextLayout("a\nb", {}, Box(1000)).Size().y);
 }
 
 TEST(TextLayoutTest, AlignsEachLineAndSpacesThem) {
