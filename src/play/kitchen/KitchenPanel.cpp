@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/drink/IngameController.h"
+#include "play/kitchen/BubbleControll.h"
 #include "play/kitchen/KitchenController.h"
+#include "play/kitchen/KitchenGame.h"
 #include "play/kitchen/ProgressBar.h"
 #include "play/kitchen/SelectKitchenLevelPanel.h"
 
@@ -26,6 +28,10 @@ constexpr int kLongRow = 3;
 constexpr float kLongRowScale = 0.8f;
 /// The level tag sits just past the last mark.
 constexpr Vec2 kTagPlace{64, 0};
+/// The tutorial's hand taps the right bubble. The bubbles stand in the scene and spread with the screen, so the hand
+/// follows the bubble rather than a place on the panel; it rests a little below the bubble's middle.
+constexpr int kTutorialBubble = 1;
+constexpr Vec2 kTutorialHandOffset{0, -20};
 
 }  // namespace
 
@@ -46,6 +52,7 @@ void KitchenPanel::Describe(Schema<KitchenPanel>& schema) {
     schema.Field("lrModeBtn", &KitchenPanel::lrModeBtn);
     schema.Field("hintBtn", &KitchenPanel::hintBtn);
     schema.Field("tutPanel", &KitchenPanel::tutPanel);
+    schema.Field("tutHand", &KitchenPanel::tutHand);
     schema.Field("settingImg", &KitchenPanel::settingImg);
     schema.Action("OnClickList", &KitchenPanel::OnClickList);
     schema.Action("OnClickLRmode", &KitchenPanel::OnClickLRmode);
@@ -120,6 +127,15 @@ void KitchenPanel::OnDone() {
 void KitchenPanel::ShowTut() {
     tutPanel->SetActive(true);
     hintBtn->SetActive(false);
+    PlaceTutorialHand();
+}
+
+void KitchenPanel::PlaceTutorialHand() {
+    if (!KitchenController::Instance) return;
+    const Ref<KitchenGame> game = KitchenController::Instance->Game();
+    if (!game || std::ssize(game->bubbles) <= kTutorialBubble) return;
+    tutHand->SetPosition(game->bubbles[kTutorialBubble]->Object().Position());
+    tutHand->SetLocalPosition(tutHand->LocalPosition() + kTutorialHandOffset);
 }
 
 void KitchenPanel::HideTut() {

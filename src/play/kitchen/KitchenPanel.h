@@ -37,6 +37,7 @@ public:
 
 private:
     void SetUpProgress(int total);
+    void PlaceTutorialHand();
 
     Ref<Text> curLevelText;
     Ref<Text> nextLevelText;
@@ -51,6 +52,8 @@ private:
     Ref<GameObject> lrModeBtn;
     Ref<GameObject> hintBtn;
     Ref<GameObject> tutPanel;
+    /// The tutorial's hand, set on the bubble it taps.
+    Ref<GameObject> tutHand;
     Ref<Image> settingImg;
 
     int curProgress = 0;
