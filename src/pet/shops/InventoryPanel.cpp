@@ -182,10 +182,9 @@ void InventoryPanel::OnClickSellAd() {
     const int id = list.All()[index]->Id();
     GrantAfterVideo(
         [self = Ref(this), kind, id, index] {
-            if (self && self->HasSelection() && self->GetIndex() == index) {
-                self->OnWatchedAd();
-            } else if (self && self->Shows(index, kind, id)) {
-                // Another unit has been chosen meanwhile: it stays chosen, and the sold one leaves the grid.
+            // The grid may have been filled again meanwhile, from another tab: only a button that still holds the
+            // asked-for unit is sold from, and another unit chosen meanwhile stays chosen.
+            if (self && self->Shows(index, kind, id)) {
                 self->SellAt(index, kAdMultiplier);
             } else {
                 PaySale(kind, id, kAdMultiplier, nullptr);
