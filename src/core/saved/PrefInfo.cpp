@@ -151,6 +151,10 @@ void PrefInfo::SetHint(int hint) {
     Prefs::SetInt(kHint, hint);
 }
 
+void PrefInfo::AddHint(int hint) {
+    SetHint(SaturatingSum(TotalHint(), hint));
+}
+
 int PrefInfo::GetHeart() {
     return std::max(0, Prefs::GetInt(kHeart, TotalExtraLife()));
 }

@@ -31,6 +31,7 @@ public:
     /// The player knows these as gems.
     static int TotalHint();
     static void SetHint(int hint);
+    static void AddHint(int hint);
     static int GetHeart();
     static void SetHeart(int heart);
     static int TotalExtraLife();

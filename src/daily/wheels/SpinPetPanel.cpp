@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -101,7 +100,7 @@ Task<> OfferMoreRoom() {
 // them; the flight only brings the counter up to the saved balance.
 
 void GiveGems(int gems) {
-    PrefInfo::SetHint(static_cast<int>(std::min<int64_t>(int64_t{PrefInfo::TotalHint()} + gems, INT32_MAX)));
+    PrefInfo::AddHint(gems);
     FlyGems(kFlyingIcons, Creature(), 0, kRewardSound);
 }
 
