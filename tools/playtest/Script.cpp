@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -11,6 +12,16 @@ namespace slurpkin::playtest {
 namespace {
 
 constexpr int kDeepestInclude = 8;
+
+/// The whole word as a number of this type, or `BadScript` naming what it should have been.
+template <class Number>
+Number Parsed(const std::string& text, std::string_view what) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end) throw BadScript(fmt::format("'{}' is not {}", text, what));
+    return value;
+}
 
 void Append(const std::string& path, int depth, std::vector<Line>& lines) {
     std::ifstream file(path);
@@ -34,19 +45,11 @@ void Append(const std::string& path, int depth, std::vector<Line>& lines) {
 }  // namespace
 
 double Word::AsNumber() const {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) throw BadScript(fmt::format("'{}' is not a number", text));
-    return value;
+    return Parsed<double>(text, "a number");
 }
 
 int Word::AsInt() const {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) throw BadScript(fmt::format("'{}' is not a whole number", text));
-    return value;
+    return Parsed<int>(text, "a whole number");
 }
 
 Line Line::Parse(const std::string& text, std::string place) {
