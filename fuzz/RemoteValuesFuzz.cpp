@@ -5,19 +5,15 @@
 #include <set>
 #include <variant>
 
-#include "FuzzWorld.h"
-#include "ads/rules/AdRuleTables.h"
-#include "core/saved/PrefInfo.h"
+#include "Readers.h"
 #include "core/services/NumberText.h"
 #include "core/services/RemoteValues.h"
-#include "pet/needs/NeedDrain.h"
 #include "platform/Preferences.h"
 #include "platform/builtin/JsonRemoteConfig.h"
 
 namespace slurpkin::fuzz {
 namespace {
 
-constexpr int kNeeds = 4;
 /// Stands for the value that an earlier fetch stored. It parses as every kind, so its stored type tells the kind.
 constexpr std::string_view kEarlierText = "7";
 
