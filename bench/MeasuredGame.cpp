@@ -35,7 +35,7 @@ MeasuredGame::MeasuredGame(AssetStore& assets, OffscreenContext& context, SceneV
     };
 }
 
-void MeasuredGame::Play(const std::string& path) {
+void PlayScript(playtest::Player& player, const std::string& path) {
     const std::vector<playtest::Line> lines = playtest::ReadScript(path);
     for (const playtest::Line& line : lines) playtest::Player::Validate(line);
     for (const playtest::Line& line : lines) {
@@ -45,6 +45,10 @@ void MeasuredGame::Play(const std::string& path) {
             throw std::runtime_error(line.place + ": " + line.text + "\n  " + error.what());
         }
     }
+}
+
+void MeasuredGame::Play(const std::string& path) {
+    PlayScript(player, path);
 }
 
 void MeasuredGame::Frame() {

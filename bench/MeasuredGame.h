@@ -12,6 +12,9 @@
 
 namespace slurpkin::bench {
 
+/// Plays a script file, every line checked before the first is played; throws when a line does not hold, naming it.
+void PlayScript(playtest::Player& player, const std::string& path);
+
 /// The real game under a playtest script, drawn frame by frame into an unseen window, with each frame timed.
 class MeasuredGame {
 public:

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Figures.h"
+#include "MeasuredGame.h"
 #include "engine/async/Scheduler.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
@@ -24,16 +25,6 @@ namespace slurpkin::bench {
 namespace {
 
 constexpr int kFirstFrameTimeoutMs = 20'000;
-
-void PlayScript(playtest::Player& player, const std::string& path) {
-    for (const playtest::Line& line : playtest::ReadScript(path)) {
-        try {
-            player.Play(line);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(line.place + ": " + line.text + "\n  " + error.what());
-        }
-    }
-}
 
 Leftovers Count(AssetStore& assets) {
     return {
