@@ -171,10 +171,6 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     }
 }
 
-float TextLayout::LineHeight() const {
-    return fontSize * kLineHeight;
-}
-
 void TextLayout::Draw(DrawList& list, const Affine& toWorld, Color color, Color outlineColor) const {
     const Vec2 overhang{fontSize};
     if (color.a <= 0 || !list.CanShow(toWorld.Apply(Rect{bounds.min - overhang, bounds.max + overhang}))) return;

@@ -28,8 +28,6 @@ public:
     int LineCount() const { return lineCount; }
     /// The style's size after shrinking.
     float FontSize() const { return fontSize; }
-    /// The distance between two lines at that size.
-    float LineHeight() const;
     /// Whether it stays inside the box with no word broken.
     bool Fits() const { return fits; }
     const std::vector<Letter>& Letters() const { return letters; }
