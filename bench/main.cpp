@@ -102,7 +102,6 @@ void PrintScreens(const std::vector<ScreenFigures>& rows) {
     }
 }
 
-// The peak comes with the pages of each screen and panel, not with the number of frames.
 /// The peak of a fresh process that plays every screen, drawn, without the floors that this one builds beside them.
 double PeakMegabytesOfScreens(const Settings& settings) {
     // The peak comes with the pages of each screen and panel, not with the number of frames.
